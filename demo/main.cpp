@@ -1,0 +1,32 @@
+// The Zelvar demo: two questions, one OpenGL window, a turning lit scene until
+// Escape.
+#include <SDL.h>
+
+#include "question_box.h"
+#include "scene.h"
+#include "window.h"
+#include "zelvar.h"
+
+int main(int, char**) {
+    using namespace zelvar;
+
+    FULLSCREEN = host::ask_yes_no("Settare lo schermo intero?  ", "Video!") != host::Answer::No;
+    const int32_t memory =
+        host::ask_yes_no("Scegli: SI per usare la meoria di sistema, NO per usare la meoria video",
+                         "Memoria!") == host::Answer::No
+            ? SDL_VIDEO_MEMORY
+            : SDL_SYSTEM_MEMORY;
+
+    SDLWINDOWSETTING(true, "");
+    SDLCREATEOGLWINDOW("Zelvar SDL - Esempio di gestione OpenGL con SDL", 800, 600, 32, memory,
+                       FULLSCREEN);
+    demo::scene_setup();
+
+    for (;;) {  // ends inside SDLSETEVENTS, on Escape
+        SDL_Delay(0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        demo::OPENGL_DRAW();
+        SDL_GL_SwapBuffers();
+        SDLSETEVENTS();
+    }
+}

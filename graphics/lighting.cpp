@@ -1,0 +1,44 @@
+// Lighting and back-face culling.
+#include "zelvar.h"
+
+namespace zelvar {
+
+const float AMBIENTLIGHT[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+const float DIFFUSELIGHT[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+const float SPECULARLIGHT[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+float LIGHTPOSITION[4] = {0, 0, 0, 0};
+
+void SETGLREFRACTIVE() {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+}
+
+void SETGLLIGHT(GLenum NLIGHT, float L0, float L1, float L2, float L3) {
+    glEnable(GL_LIGHTING);
+    glLightfv(NLIGHT, GL_AMBIENT, AMBIENTLIGHT);
+    glLightfv(NLIGHT, GL_DIFFUSE, DIFFUSELIGHT);
+    glLightfv(NLIGHT, GL_SPECULAR, SPECULARLIGHT);
+    glEnable(NLIGHT);
+    LIGHTPOSITION[0] = L0;
+    LIGHTPOSITION[1] = L1;
+    LIGHTPOSITION[2] = L2;
+    LIGHTPOSITION[3] = L3;
+    // OpenGL stores the position in eye coordinates, through the current modelview.
+    glLightfv(NLIGHT, GL_POSITION, LIGHTPOSITION);
+}
+
+void PUTGLPOINTLIGHT(GLenum NLIGHT, float SIZE, float LX, float LY, float LZ, float LVAL) {
+    LIGHTPOSITION[0] = LX;
+    LIGHTPOSITION[1] = LY;
+    LIGHTPOSITION[2] = LZ;
+    LIGHTPOSITION[3] = LVAL;
+    glLightfv(NLIGHT, GL_POSITION, LIGHTPOSITION);
+    glPointSize(SIZE);  // a size of 0 or less is refused and the old size stays
+    glBegin(GL_POINTS);
+    glNormal3f(0, 0, 1);
+    glVertex3f(LIGHTPOSITION[0], LIGHTPOSITION[1], LIGHTPOSITION[2]);
+    glEnd();
+}
+
+}  // namespace zelvar

@@ -1,0 +1,126 @@
+// The SDL 1.2 window and input module.
+#include "window.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "screen_size.h"
+#include "zelvar.h"
+
+namespace zelvar {
+namespace {
+
+bool CURSORVISIBLE = false;
+
+// The video flags every window gets: OpenGL, hardware acceleration, any pixel
+// format, asynchronous blits. SDL_FULLSCREEN is never among them.
+constexpr uint32_t kFixedVideoFlags = SDL_OPENGL | SDL_HWACCEL | SDL_ANYFORMAT | SDL_ASYNCBLIT;
+
+// Sizes asked of the OpenGL layer, per colour channel and per buffer.
+struct PixelRequest {
+    int colour, alpha, depth, stencil, accum;
+};
+
+// Sends the eleven attributes, always in the same order.
+void set_gl_attributes(const PixelRequest& request) {
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, request.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, request.stencil);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, request.accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, request.accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, request.accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, request.accum);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, request.colour);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, request.colour);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, request.colour);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alpha);
+}
+
+// A signal ends the process the conventional way (status 128 + signal) even
+// though SDL would otherwise turn it into a quit event, which this module
+// ignores. Installed before SDL starts, so SDL leaves these signals alone.
+extern "C" void end_on_signal(int signal_number) {
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+void prepare_sdl_environment() {
+    // sdl12-compat would otherwise draw into an off-screen framebuffer and
+    // copy it to the window at every swap; our window never changes size.
+    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        if (std::signal(signal_number, end_on_signal) == SIG_IGN) std::signal(signal_number, SIG_IGN);
+    }
+}
+
+}  // namespace
+
+void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
+    ICONFILE = ICOFILE;
+    CURSORVISIBLE = VIEWCURSOR;
+}
+
+bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT, int32_t APPBITS,
+                        int32_t MEMORYFLAG, bool APPFULLSCREEN) {
+    if (APPFULLSCREEN) {
+        const host::ScreenSize screen = host::primary_screen_size();
+        WIDTH = screen.width;
+        HEIGHT = screen.height;
+    } else {
+        WIDTH = APPWIDTH;
+        HEIGHT = APPHEIGHT;
+    }
+    BITS = APPBITS;
+    // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
+    const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
+
+    prepare_sdl_environment();
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+
+    // The literal request first. GLX takes the sizes as minimums and has no
+    // format with 32 bits per channel, so step down to what it can grant.
+    const PixelRequest requests[] = {
+        {BITS, BITS, BITS, BITS, 1},  // as asked
+        {8, 8, 24, 8, 1},             // the common true-colour format
+        {8, 8, 24, 8, 0},             // the same without an accumulation buffer
+        {1, 0, 1, 0, 0},              // any double-buffered RGB with depth
+    };
+    bool first = true;
+    for (const PixelRequest& request : requests) {
+        set_gl_attributes(request);
+        if (first) SDL_WM_SetCaption(APPNAME, ICONFILE);
+        first = false;
+        if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
+            SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", SDL_GetError());
+    std::exit(1);
+}
+
+void SDLSETEVENTS() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) > 0) {
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
+        const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
+        // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.
+        if (symbol >= 256) continue;
+        if (event.type == SDL_KEYUP) {
+            SETKEY[symbol] = 0;
+            continue;
+        }
+        SETKEY[symbol] = -1;
+        if (symbol == SDLK_ESCAPE) {
+            SDL_Quit();
+            std::exit(0);
+        }
+    }
+}
+
+}  // namespace zelvar
