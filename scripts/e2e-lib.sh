@@ -1,0 +1,103 @@
+# Helpers for driving the real demo under X, sourced by the end-to-end tests
+# and by the headless demo run. Needs DISPLAY, xdotool, xwininfo, import.
+
+DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# demo_start BINARY WORKDIR: starts the demo in WORKDIR; sets DEMO_PID and
+# DEMO_ERR (its stderr file).
+demo_start() {
+  DEMO_ERR=$(mktemp)
+  (cd "$2" && exec "$1") >/dev/null 2>"$DEMO_ERR" &
+  DEMO_PID=$!
+}
+
+# wait_dialog CAPTION: prints the id of the dialog window with that title.
+wait_dialog() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no \"$1\" dialog appeared"
+}
+
+# answer CAPTION yes|no: answers a question dialog as a person would, with
+# Enter (the default button, Yes) or Alt+N (No).
+answer() {
+  local id
+  id=$(wait_dialog "$1")
+  if [ "$2" = no ]; then
+    xdotool windowfocus --sync "$id" key --clearmodifiers alt+n
+  else
+    xdotool windowfocus --sync "$id" key --clearmodifiers Return
+  fi
+}
+
+# demo_window: prints the id of the demo's window once it is mapped.
+demo_window() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$DEMO_TITLE\"" | awk '{print $1}' | head -n1)
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the demo window did not appear"
+}
+
+# window_size ID: prints WIDTHxHEIGHT.
+window_size() {
+  xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# screenshot ID FILE
+screenshot() { import -window "$1" "$2"; }
+
+# region_mean FILE WxH+X+Y: prints the region's mean colour as "R G B" (0..255).
+region_mean() {
+  convert "$1" -crop "$2" +repage -format "%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]" info:
+}
+
+# differing_pixels A B: how many pixels differ between two screenshots.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# press_escape ID
+press_escape() { xdotool windowfocus --sync "$1" key --clearmodifiers Escape; }
+
+# wait_exit SECONDS: waits for the demo to end and sets DEMO_STATUS to its
+# exit status, or to "running" if it did not end in time. (Not to be called
+# in $(...): a subshell cannot wait for the demo.)
+wait_exit() {
+  local ticks=$(( $1 * 10 + 1 ))
+  DEMO_STATUS=running
+  for _ in $(seq "$ticks"); do
+    if ! kill -0 "$DEMO_PID" 2>/dev/null; then
+      DEMO_STATUS=0
+      wait "$DEMO_PID" || DEMO_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
+# demo_kill: stops a demo left running (SDL turns polite signals into quit
+# events, which the demo ignores by design, so SIGKILL).
+demo_kill() { kill -9 "$DEMO_PID" 2>/dev/null || true; wait "$DEMO_PID" 2>/dev/null || true; }
+
+# assert_scene FILE: an 800 x 600 picture shows the scene: black above the
+# horizon, the red sphere near the middle, the lit floor in front.
+assert_scene() {
+  local r g b
+  read -r r g b <<<"$(region_mean "$1" 800x40+0+0)"
+  [ "$r $g $b" = "0 0 0" ] || fail "$1: expected a black sky along the top, got $r $g $b"
+  read -r r g b <<<"$(region_mean "$1" 40x20+380+335)"
+  [ "$r" -gt 90 ] && [ "$r" -gt $((g * 2)) ] && [ "$r" -gt $((b * 2)) ] ||
+    fail "$1: expected the red sphere near the middle, got $r $g $b"
+  read -r r g b <<<"$(region_mean "$1" 100x30+100+545)"
+  [ $((r + g + b)) -gt 120 ] && [ "$r" -gt "$b" ] || fail "$1: expected the lit floor in front, got $r $g $b"
+}

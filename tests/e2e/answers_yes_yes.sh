@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Yes to both questions (Enter takes the default button): a window of the
+# screen's size, an ordinary window rather than a full-screen mode.
+# Usage: answers_yes_yes.sh DEMO_BINARY ASSETS_DIR   (run on a 1024x768 screen)
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/e2e-lib.sh"
+demo=$1 assets=$2
+
+demo_start "$demo" "$assets"
+trap demo_kill EXIT
+answer "Video!" yes
+answer "Memoria!" yes
+win=$(demo_window)
+screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+[ "$(window_size "$win")" = "$screen" ] || fail "window is $(window_size "$win"), expected the screen's $screen"
+[ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = "$screen" ] || fail "the screen mode changed"
+
+press_escape "$win"
+wait_exit 2
+[ "$DEMO_STATUS" = 0 ] || fail "Escape: expected exit status 0, got $DEMO_STATUS"
+echo "ok: window of the screen's size $screen, Escape -> 0"
