@@ -26,6 +26,7 @@ uint16_t read_u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | 
 // there. Returns the reason for refusing, or nullptr.
 const char* check_header(const unsigned char* data, std::size_t size) {
     if (size == 0) return "empty file";
+    if (size > kMaxFileSize) return "file too large";  // SDL's memory stream takes an int size
     if (size < 2 || data[0] != 'B' || data[1] != 'M') return "not a BMP file";
     if (size < kFileHeaderSize + 4) return "truncated";
     const uint32_t info_size = read_u32(data + kFileHeaderSize);
@@ -97,6 +98,12 @@ std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, st
     SurfacePtr converted(SDL_ConvertSurface(decoded.get(), &format, SDL_SWSURFACE));
     if (!converted) {
         *why = std::string("cannot convert to 24 bit (") + SDL_GetError() + ")";
+        return std::nullopt;
+    }
+    // The copy below trusts these; refuse rather than read past SDL's rows.
+    if (converted->format->BytesPerPixel != 3 || converted->w < 1 || converted->h < 1 ||
+        converted->pitch < static_cast<std::size_t>(converted->w) * 3) {
+        *why = "cannot convert to 24 bit (unexpected layout)";
         return std::nullopt;
     }
 
