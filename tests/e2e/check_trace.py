@@ -39,10 +39,10 @@ names = [a for n, a in calls if n == "glGenTextures"]
 if [re.search(r"&(\d+)", a).group(1) for a in names] != ["1", "2", "3"]:
     fail(f"texture names {names}")
 
-swaps = [i for i, (n, _) in enumerate(calls) if n == "glXSwapBuffers"]
+first_frame = max(i for i, (n, _) in enumerate(calls) if n == "glTexImage2D") + 1
+swaps = [i for i, (n, _) in enumerate(calls) if n == "glXSwapBuffers" and i > first_frame]
 if len(swaps) < 4:
     fail(f"only {len(swaps)} frames traced")
-first_frame = max(i for i, (n, _) in enumerate(calls[:swaps[0]]) if n == "glTexImage2D") + 1
 starts = [first_frame] + [s + 1 for s in swaps[:-1]]
 for k, (start, end) in enumerate(zip(starts, swaps)):
     frame = calls[start:end]
