@@ -1,0 +1,367 @@
+// The BMP loader: the public BMP test suite (good, bad and questionable
+// files), small pictures of our own whose output is checked byte by byte, and
+// the one-line error for files that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bmp_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zelvar::host::Bitmap;
+using Bytes = std::vector<unsigned char>;
+using Rgb = std::array<int, 3>;
+
+const fs::path kSuite = ZELVAR_BMPSUITE_DIR;
+
+struct Load {
+    std::optional<Bitmap> bitmap;
+    std::string err;
+};
+
+Load load(const fs::path& path) {
+    testing::internal::CaptureStderr();
+    std::optional<Bitmap> bitmap = zelvar::host::load_bmp(path.c_str());
+    return {std::move(bitmap), testing::internal::GetCapturedStderr()};
+}
+
+// The reason from a refusal's message, or a note of what is wrong with it:
+// exactly one line, naming the file.
+std::string reason_of(const Load& result, const fs::path& path) {
+    const std::string prefix = "zelvar: cannot load texture \"" + path.string() + "\": ";
+    if (result.err.rfind(prefix, 0) != 0) return "<bad message: " + result.err + ">";
+    if (result.err.find('\n') != result.err.size() - 1) return "<not one line: " + result.err + ">";
+    return result.err.substr(prefix.size(), result.err.size() - prefix.size() - 1);
+}
+
+// The colour at column x, row y counted from the top of the picture.
+Rgb pixel(const Bitmap& bitmap, int x, int y) {
+    const std::size_t row = static_cast<std::size_t>(bitmap.height - 1 - y);
+    const unsigned char* p = bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
+    return {p[2], p[1], p[0]};
+}
+
+fs::path scratch_dir() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir = fs::path(testing::TempDir()) / (std::string("zelvar_bmp_") + test->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void write_file(const fs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+void put_u16(Bytes& b, unsigned v) {
+    b.push_back(v & 0xFF);
+    b.push_back((v >> 8) & 0xFF);
+}
+void put_u32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
+}
+
+// A BMP with a 40-byte header: palette entries (blue, green, red, 0) and the
+// rows exactly as they go into the file, padding included.
+Bytes bmp_file(int32_t width, int32_t height, int bits, const Bytes& palette, const Bytes& rows) {
+    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
+    Bytes b = {'B', 'M'};
+    put_u32(b, offset + static_cast<uint32_t>(rows.size()));
+    put_u32(b, 0);
+    put_u32(b, offset);
+    put_u32(b, 40);
+    put_u32(b, static_cast<uint32_t>(width));
+    put_u32(b, static_cast<uint32_t>(height));
+    put_u16(b, 1);
+    put_u16(b, static_cast<unsigned>(bits));
+    put_u32(b, 0);  // no compression
+    put_u32(b, static_cast<uint32_t>(rows.size()));
+    put_u32(b, 2835);
+    put_u32(b, 2835);
+    put_u32(b, static_cast<uint32_t>(palette.size() / 4));
+    put_u32(b, 0);
+    b.insert(b.end(), palette.begin(), palette.end());
+    b.insert(b.end(), rows.begin(), rows.end());
+    return b;
+}
+
+// ---- the public test suite ----
+
+// What a good file is compared against. All show the same picture (see the
+// suite's README); the fewer colours a file has, the looser the comparison.
+enum class Check { kColour, kGrey, kTwoColours, kRefused };
+
+struct GoodFile {
+    const char* name;
+    int width, height;
+    Check check;
+    int tolerance;  // per channel, for kColour and kGrey
+};
+
+const GoodFile kGoodFiles[] = {
+    {"rgb24.bmp", 127, 64, Check::kColour, 0},
+    {"rgb24pal.bmp", 127, 64, Check::kColour, 0},
+    {"rgb32.bmp", 127, 64, Check::kColour, 0},
+    {"rgb32bfdef.bmp", 127, 64, Check::kColour, 0},
+    {"rgb16.bmp", 127, 64, Check::kColour, 4},
+    {"rgb16bfdef.bmp", 127, 64, Check::kColour, 4},
+    {"rgb16-565.bmp", 127, 64, Check::kColour, 4},
+    {"rgb16-565pal.bmp", 127, 64, Check::kColour, 4},
+    {"pal8.bmp", 127, 64, Check::kColour, 40},
+    {"pal8-0.bmp", 127, 64, Check::kColour, 40},
+    {"pal8os2.bmp", 127, 64, Check::kColour, 40},
+    {"pal8rle.bmp", 127, 64, Check::kColour, 40},
+    {"pal8topdown.bmp", 127, 64, Check::kColour, 40},
+    {"pal8v4.bmp", 127, 64, Check::kColour, 40},
+    {"pal8v5.bmp", 127, 64, Check::kColour, 40},
+    {"pal8w124.bmp", 124, 61, Check::kColour, 40},
+    {"pal8w125.bmp", 125, 62, Check::kColour, 40},
+    {"pal8w126.bmp", 126, 63, Check::kColour, 40},
+    {"pal8nonsquare.bmp", 127, 32, Check::kColour, 40},
+    // 12 colours, dithered: close in hue only, but far from a flipped or
+    // red-blue swapped picture.
+    {"pal4.bmp", 127, 64, Check::kColour, 128},
+    {"pal4rle.bmp", 127, 64, Check::kColour, 128},
+    {"pal4gs.bmp", 127, 64, Check::kGrey, 40},
+    {"pal8gs.bmp", 127, 64, Check::kGrey, 40},
+    {"pal1.bmp", 127, 64, Check::kTwoColours, 0},
+    {"pal1wb.bmp", 127, 64, Check::kTwoColours, 0},
+    {"pal1bg.bmp", 127, 64, Check::kTwoColours, 0},
+    // 32-bit bit fields with a green mask off byte boundaries (0x00000FF0):
+    // SDL's reader has no pixel format for it and refuses it.
+    {"rgb32bf.bmp", 127, 64, Check::kRefused, 0},
+};
+
+void PrintTo(const GoodFile& file, std::ostream* out) { *out << file.name; }
+
+// Points of the 127 x 64 picture (y from the top) and their colour in the
+// 24-bit reference: the top of the red and green bands, the lower part of
+// the red band (faded toward cyan) and of the blue band (toward yellow).
+struct Sample {
+    int x, y;
+    Rgb colour;
+};
+const Sample kBandSamples[] = {
+    {16, 2, {247, 132, 132}},
+    {48, 2, {132, 247, 132}},
+    {16, 58, {20, 132, 132}},
+    {80, 58, {132, 132, 20}},
+};
+// Inside the white stroke of the "B" and on its black outline.
+constexpr int kStrokeX = 30, kOutlineX = 26, kLetterY = 32;
+
+class SuiteGoodFile : public testing::TestWithParam<GoodFile> {};
+
+TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
+    if (!fs::is_directory(kSuite)) GTEST_SKIP() << "BMP test suite not found at " << kSuite;
+    const GoodFile& file = GetParam();
+    const fs::path path = kSuite / "g" / file.name;
+    const Load result = load(path);
+    if (file.check == Check::kRefused) {
+        EXPECT_FALSE(result.bitmap);
+        EXPECT_NE(reason_of(result, path).find("Unknown pixel format"), std::string::npos) << result.err;
+        return;
+    }
+    ASSERT_TRUE(result.bitmap) << result.err;
+    const Bitmap& bitmap = *result.bitmap;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(bitmap.width, file.width);
+    ASSERT_EQ(bitmap.height, file.height);
+    ASSERT_EQ(bitmap.pixels.size(), bitmap.row_stride() * static_cast<std::size_t>(bitmap.height));
+
+    // The half-height file has every row of the picture at half its y.
+    const int scale = 64 / file.height == 2 ? 2 : 1;
+    auto near = [&](Rgb got, Rgb want) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(got[c] - want[c]) > file.tolerance) return false;
+        }
+        return true;
+    };
+    auto at = [&](int x, int y) { return pixel(bitmap, x, y / scale); };
+    auto text = [](Rgb c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); };
+
+    switch (file.check) {
+        case Check::kColour:
+            for (const Sample& s : kBandSamples) {
+                EXPECT_TRUE(near(at(s.x, s.y), s.colour)) << "at " << s.x << "," << s.y << ": " << text(at(s.x, s.y));
+            }
+            EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
+            EXPECT_EQ(at(kOutlineX, kLetterY), (Rgb{0, 0, 0}));
+            break;
+        case Check::kGrey:
+            for (const Sample& s : kBandSamples) {
+                const Rgb got = at(s.x, s.y);
+                const int luma = (299 * s.colour[0] + 587 * s.colour[1] + 114 * s.colour[2]) / 1000;
+                EXPECT_TRUE(got[0] == got[1] && got[1] == got[2] && std::abs(got[0] - luma) <= file.tolerance)
+                    << "at " << s.x << "," << s.y << ": " << text(got);
+            }
+            EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
+            EXPECT_EQ(at(kOutlineX, kLetterY), (Rgb{0, 0, 0}));
+            break;
+        case Check::kTwoColours: {
+            // Only the letters survive at one bit; pal1bg draws them in its
+            // own two palette colours.
+            const bool green_blue = std::string(file.name) == "pal1bg.bmp";
+            const Rgb stroke = green_blue ? Rgb{64, 255, 64} : Rgb{255, 255, 255};
+            const Rgb outline = green_blue ? Rgb{64, 64, 255} : Rgb{0, 0, 0};
+            EXPECT_EQ(at(kStrokeX, kLetterY), stroke);
+            EXPECT_EQ(at(kOutlineX, kLetterY), outline);
+            break;
+        }
+        case Check::kRefused:
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmpsuite, SuiteGoodFile, testing::ValuesIn(kGoodFiles),
+                         [](const testing::TestParamInfo<GoodFile>& info) {
+                             std::string name = info.param.name;
+                             name = name.substr(0, name.size() - 4);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+std::vector<fs::path> suite_files(const char* folder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kSuite / folder)) {
+        if (entry.path().extension() == ".bmp") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(Bmpsuite, EveryGoodFileIsInTheTable) {
+    if (!fs::is_directory(kSuite)) GTEST_SKIP() << "BMP test suite not found at " << kSuite;
+    std::set<std::string> listed;
+    for (const GoodFile& file : kGoodFiles) listed.insert(file.name);
+    for (const fs::path& path : suite_files("g")) {
+        EXPECT_TRUE(listed.count(path.filename().string())) << path << " is not checked";
+    }
+}
+
+TEST(Bmpsuite, BadFilesAreRefusedWithOneLineEach) {
+    if (!fs::is_directory(kSuite)) GTEST_SKIP() << "BMP test suite not found at " << kSuite;
+    for (const fs::path& path : suite_files("b")) {
+        const Load result = load(path);
+        EXPECT_FALSE(result.bitmap) << path << " was loaded";
+        const std::string reason = reason_of(result, path);
+        EXPECT_TRUE(!reason.empty() && reason[0] != '<') << path << ": " << reason;
+    }
+}
+
+// Questionable files may go either way; whichever way, cleanly.
+TEST(Bmpsuite, QuestionableFilesLoadOrAreRefusedCleanly) {
+    if (!fs::is_directory(kSuite)) GTEST_SKIP() << "BMP test suite not found at " << kSuite;
+    for (const fs::path& path : suite_files("q")) {
+        const Load result = load(path);
+        if (result.bitmap) {
+            EXPECT_EQ(result.err, "") << path;
+            EXPECT_EQ(result.bitmap->width, 127) << path;
+            EXPECT_EQ(result.bitmap->height, 64) << path;
+            EXPECT_EQ(result.bitmap->pixels.size(), result.bitmap->row_stride() * 64) << path;
+        } else {
+            const std::string reason = reason_of(result, path);
+            EXPECT_TRUE(!reason.empty() && reason[0] != '<') << path << ": " << reason;
+        }
+    }
+}
+
+// ---- files that cannot be loaded ----
+
+TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
+    const fs::path dir = scratch_dir();
+    // A 4 x 4 24-bit picture (48 bytes of rows) with half its rows missing.
+    Bytes cut = bmp_file(4, 4, 24, {}, Bytes(48, 0x80));
+    cut.resize(cut.size() - 24);
+    write_file(dir / "empty.bmp", {});
+    write_file(dir / "notes.bmp", {'h', 'e', 'l', 'l', 'o', '\n'});
+    write_file(dir / "cut.bmp", cut);
+    fs::create_directory(dir / "folder.bmp");
+
+    struct Case {
+        const char* name;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty.bmp", "empty file"},
+        {"missing.bmp", "file not found"},
+        {"notes.bmp", "not a BMP file"},
+        {"cut.bmp", "truncated"},
+        {"folder.bmp", std::strerror(EISDIR)},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = dir / c.name;
+        const Load result = load(path);
+        EXPECT_FALSE(result.bitmap) << c.name;
+        EXPECT_EQ(result.err, "zelvar: cannot load texture \"" + path.string() + "\": " + c.reason + "\n");
+    }
+}
+
+TEST(DecodeBmp, RefusesPicturesAboveTheLimitBeforeDecoding) {
+    // 16385 x 16385 pixels claimed by a 54-byte file.
+    Bytes header = bmp_file(16385, 16385, 24, {}, {});
+    std::string why;
+    EXPECT_FALSE(zelvar::host::decode_bmp(header.data(), header.size(), &why));
+    EXPECT_EQ(why, "picture too large");
+}
+
+// ---- the output layout ----
+
+// A 3 x 2 picture, top row red, green, blue; bottom row white, black and
+// (10, 20, 30). Delivered bottom row first, blue-green-red, each 9-byte row
+// padded to 12.
+const Bytes kExpectedBlock = {
+    0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x1E, 0x14, 0x0A, 0, 0, 0,  // bottom row
+    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0, 0, 0,  // top row
+};
+
+TEST(DecodeBmp, DeliversBottomUpBgrRowsPaddedToFourBytes) {
+    // File rows with nonzero padding, which must not reach the output.
+    const Bytes bgr_bottom = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x1E, 0x14, 0x0A, 0xEE, 0xEE, 0xEE};
+    const Bytes bgr_top = {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xEE, 0xEE, 0xEE};
+    const Bytes bgrx_bottom = {0xFF, 0xFF, 0xFF, 0, 0x00, 0x00, 0x00, 0, 0x1E, 0x14, 0x0A, 0};
+    const Bytes bgrx_top = {0x00, 0x00, 0xFF, 0, 0x00, 0xFF, 0x00, 0, 0xFF, 0x00, 0x00, 0};
+    // Palette: 0 red, 1 green, 2 blue, 3 white, 4 black, 5 (10, 20, 30).
+    const Bytes palette = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 30, 20, 10, 0};
+    const Bytes index_bottom = {3, 4, 5, 0xEE}, index_top = {0, 1, 2, 0xEE};
+    auto join = [](Bytes a, const Bytes& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"24-bit, bottom-up", bmp_file(3, 2, 24, {}, join(bgr_bottom, bgr_top))},
+        {"24-bit, top-down", bmp_file(3, -2, 24, {}, join(bgr_top, bgr_bottom))},
+        {"32-bit", bmp_file(3, 2, 32, {}, join(bgrx_bottom, bgrx_top))},
+        {"8-bit palette", bmp_file(3, 2, 8, palette, join(index_bottom, index_top))},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        std::optional<Bitmap> bitmap = zelvar::host::decode_bmp(c.file.data(), c.file.size(), &why);
+        ASSERT_TRUE(bitmap) << c.what << ": " << why;
+        EXPECT_EQ(bitmap->width, 3) << c.what;
+        EXPECT_EQ(bitmap->height, 2) << c.what;
+        EXPECT_EQ(bitmap->pixels, kExpectedBlock) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// Every input the fuzzer kept (crashes, leaks, timeouts it once found) must
+// now load or be refused cleanly; the sanitizer build turns any memory error
+// back into a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bmp_loader.h"
+
+namespace fs = std::filesystem;
+
+TEST(FuzzRegressions, EveryKeptInputLoadsOrIsRefusedCleanly) {
+    const fs::path folder = ZELVAR_FUZZ_REGRESSIONS_DIR;
+    if (!fs::is_directory(folder)) GTEST_SKIP() << "no " << folder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
+        SCOPED_TRACE(entry.path().string());
+        testing::internal::CaptureStderr();
+        std::optional<zelvar::host::Bitmap> bitmap = zelvar::host::load_bmp(entry.path().c_str());
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (bitmap) {
+            EXPECT_EQ(bitmap->pixels.size(), bitmap->row_stride() * static_cast<std::size_t>(bitmap->height));
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err.find("zelvar: cannot load texture \""), 0u) << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        }
+    }
+}
