@@ -1,0 +1,59 @@
+// Recording fake of the SDL 1.2 calls the window module makes, and of the
+// host's screen size. Test binaries link it instead of libSDL.
+//
+// Every call is recorded, in order, as one line of text with its arguments:
+//   SDL_Init(0x21)
+//   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 32)
+//   SDL_WM_SetCaption("title", "")        a null pointer shows as null
+//   SDL_SetVideoMode(800, 600, 32, 0x10000106)
+//   SDL_ShowCursor(1)
+//   SDL_PollEvent()
+//   SDL_Quit()
+//   SDL_GetError()
+//   host::primary_screen_size()
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fake_sdl {
+
+// Forgets the recorded calls and restores the defaults below.
+void reset();
+
+// The calls recorded since the last reset, oldest first.
+const std::vector<std::string>& calls();
+
+// Also writes each call to stderr as it is recorded, one per line; the only
+// record that survives a process that exits inside the code under test.
+void set_echo(bool on);
+
+// Runs inside SDL_Quit, after it is recorded (default: nothing).
+void set_quit_hook(std::function<void()> hook);
+
+// SDL_SetVideoMode returns null for the first `count` calls (default 0),
+// then a surface. SDL_GetError returns `error` (default "").
+void fail_video_modes(int count, const std::string& error);
+
+// Events handed out by SDL_PollEvent in queue order; it returns 0 once the
+// queue is empty.
+void queue_event(const SDL_Event& event);
+size_t pending_events();
+
+// Event builders: a keyboard event of type SDL_KEYDOWN or SDL_KEYUP, and an
+// event carrying nothing but its type.
+SDL_Event key_event(Uint8 type, int symbol);
+SDL_Event plain_event(Uint8 type);
+
+// The size host::primary_screen_size() reports (default 1024 x 768).
+void set_screen_size(int32_t width, int32_t height);
+
+// The value of an environment variable when SDL_Init was last called, or
+// "(unset)".
+std::string env_at_init(const std::string& name);
+
+}  // namespace fake_sdl

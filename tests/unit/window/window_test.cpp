@@ -1,0 +1,253 @@
+// The window module against the recording SDL fake: the exact SDL call
+// sequence of window creation, the pixel-format fallback, and the event pump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fake_sdl.h"
+#include "window.h"
+#include "zelvar.h"
+
+namespace {
+
+using zelvar::BITS;
+using zelvar::HEIGHT;
+using zelvar::SETKEY;
+using zelvar::WIDTH;
+
+const char* const kTitle = "Zelvar SDL - Esempio di gestione OpenGL con SDL";
+const std::string kCaption = "SDL_WM_SetCaption(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", \"\")";
+const char* const kGlxError = "Couldn't find matching GLX visual";
+
+// Bits asked per colour channel, for alpha, depth, stencil and each
+// accumulation channel.
+struct PixelRequest {
+    int colour, alpha, depth, stencil, accum;
+};
+
+// What is asked first, then what GLX can grant, best first.
+const PixelRequest kRequests[] = {
+    {32, 32, 32, 32, 1},
+    {8, 8, 24, 8, 1},
+    {8, 8, 24, 8, 0},
+    {1, 0, 1, 0, 0},
+};
+
+void append_attributes(std::vector<std::string>& calls, const PixelRequest& r) {
+    auto set = [&](const char* name, int value) {
+        calls.push_back(std::string("SDL_GL_SetAttribute(") + name + ", " + std::to_string(value) + ")");
+    };
+    set("SDL_GL_DOUBLEBUFFER", 1);
+    set("SDL_GL_DEPTH_SIZE", r.depth);
+    set("SDL_GL_STENCIL_SIZE", r.stencil);
+    set("SDL_GL_ACCUM_RED_SIZE", r.accum);
+    set("SDL_GL_ACCUM_GREEN_SIZE", r.accum);
+    set("SDL_GL_ACCUM_BLUE_SIZE", r.accum);
+    set("SDL_GL_ACCUM_ALPHA_SIZE", r.accum);
+    set("SDL_GL_RED_SIZE", r.colour);
+    set("SDL_GL_GREEN_SIZE", r.colour);
+    set("SDL_GL_BLUE_SIZE", r.colour);
+    set("SDL_GL_ALPHA_SIZE", r.alpha);
+}
+
+std::vector<int32_t> key_table() { return std::vector<int32_t>(SETKEY, SETKEY + 256); }
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake_sdl::reset();
+        fake_sdl::set_screen_size(1280, 1024);
+        WIDTH = HEIGHT = BITS = 0;
+        zelvar::ICONFILE = nullptr;
+        std::fill(SETKEY, SETKEY + 256, 0);
+    }
+};
+
+// The paths that end the process run in a child; gtest runs these first.
+using WindowDeathTest = Window;
+
+TEST_F(Window, CreationMakesTheseSdlCallsInThisOrder) {
+    struct Case {
+        const char* name;
+        bool fullscreen;
+        int32_t memory;
+        bool cursor;
+        int32_t width, height;
+        const char* flags;
+    };
+    const Case cases[] = {
+        {"window, system memory", false, zelvar::SDL_SYSTEM_MEMORY, true, 800, 600, "0x10000106"},
+        {"window, video memory", false, zelvar::SDL_VIDEO_MEMORY, false, 800, 600, "0x10000107"},
+        {"screen, system memory", true, zelvar::SDL_SYSTEM_MEMORY, false, 1280, 1024, "0x10000106"},
+        {"screen, video memory", true, zelvar::SDL_VIDEO_MEMORY, true, 1280, 1024, "0x10000107"},
+        // Bit 31 is SDL_FULLSCREEN: dropped. Lower bits pass unchanged.
+        {"bit 31 set", false, static_cast<int32_t>(0x80000001u), true, 800, 600, "0x10000107"},
+        {"SDL_HWPALETTE", false, 0x20000000, true, 800, 600, "0x30000106"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        zelvar::SDLWINDOWSETTING(c.cursor, "");
+
+        EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, c.memory, c.fullscreen));
+
+        std::vector<std::string> expected;
+        if (c.fullscreen) expected.push_back("host::primary_screen_size()");
+        expected.push_back("SDL_Init(0x21)");
+        append_attributes(expected, kRequests[0]);
+        expected.push_back(kCaption);
+        expected.push_back("SDL_SetVideoMode(" + std::to_string(c.width) + ", " + std::to_string(c.height) +
+                           ", 32, " + c.flags + ")");
+        expected.push_back(c.cursor ? "SDL_ShowCursor(1)" : "SDL_ShowCursor(0)");
+        EXPECT_EQ(fake_sdl::calls(), expected);
+        EXPECT_EQ(WIDTH, c.width);
+        EXPECT_EQ(HEIGHT, c.height);
+        EXPECT_EQ(BITS, 32);
+    }
+}
+
+TEST_F(WindowDeathTest, WithoutSettingsTheCursorIsHiddenAndTheIconTitleNull) {
+    // A fresh process, so no earlier test has recorded settings.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fake_sdl::set_echo(true);
+            zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "SDL_WM_SetCaption\\(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", null\\)\n"
+        "SDL_SetVideoMode\\(800, 600, 32, 0x10000106\\)\nSDL_ShowCursor\\(0\\)\n$");
+}
+
+TEST_F(Window, RefusedPixelFormatsAreAskedAgainWithWhatGlxGrants) {
+    for (int refusals = 1; refusals <= 3; ++refusals) {
+        SCOPED_TRACE("refusals: " + std::to_string(refusals));
+        SetUp();
+        zelvar::SDLWINDOWSETTING(true, "");
+        fake_sdl::fail_video_modes(refusals, kGlxError);
+
+        EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_VIDEO_MEMORY, false));
+
+        std::vector<std::string> expected = {"SDL_Init(0x21)"};
+        for (int attempt = 0; attempt <= refusals; ++attempt) {
+            append_attributes(expected, kRequests[attempt]);
+            if (attempt == 0) expected.push_back(kCaption);
+            expected.push_back("SDL_SetVideoMode(800, 600, 32, 0x10000107)");
+        }
+        expected.push_back("SDL_ShowCursor(1)");
+        EXPECT_EQ(fake_sdl::calls(), expected);
+        EXPECT_EQ(BITS, 32);
+    }
+}
+
+TEST_F(WindowDeathTest, NoWindowAtAllEndsTheProgramWithOneLineSayingWhy) {
+    zelvar::SDLWINDOWSETTING(true, "");
+    fake_sdl::fail_video_modes(4, kGlxError);
+    EXPECT_EXIT(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false),
+                ::testing::ExitedWithCode(1),
+                "^zelvar: cannot open the OpenGL window: Couldn't find matching GLX visual\n$");
+}
+
+TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
+    const char* const names[] = {"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
+    std::vector<std::pair<std::string, bool>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(value ? value : "", value != nullptr);
+    }
+
+    for (const char* name : names) unsetenv(name);
+    zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+    EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "0");
+    EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "1");
+
+    setenv("SDL12COMPAT_OPENGL_SCALING", "1", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "0", 1);
+    zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+    EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "1");
+    EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "0");
+
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i].second) {
+            setenv(names[i], saved[i].first.c_str(), 1);
+        } else {
+            unsetenv(names[i]);
+        }
+    }
+}
+
+SDL_Event down(int symbol) { return fake_sdl::key_event(SDL_KEYDOWN, symbol); }
+SDL_Event up(int symbol) { return fake_sdl::key_event(SDL_KEYUP, symbol); }
+SDL_Event other(Uint8 type) { return fake_sdl::plain_event(type); }
+
+TEST_F(Window, EventPumpKeepsTheKeyTable) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int32_t>> before;
+        std::vector<SDL_Event> events;
+        std::vector<std::pair<int, int32_t>> after;  // entries that differ from 0
+    };
+    const Case cases[] = {
+        {"key held down", {}, {down('a')}, {{'a', -1}}},
+        {"handled in queue order", {}, {down('a'), up('a'), up('b'), down('b')}, {{'b', -1}}},
+        {"key-up without key-down", {{'w', -1}}, {up('q')}, {{'w', -1}}},
+        {"close request, mouse and window events ignored",
+         {{'a', -1}},
+         {other(SDL_QUIT), other(SDL_MOUSEMOTION), other(SDL_MOUSEBUTTONDOWN), other(SDL_ACTIVEEVENT),
+          other(SDL_VIDEORESIZE), other(SDL_VIDEOEXPOSE)},
+         {{'a', -1}}},
+        // Arrows, function keys and modifiers have no entry; the keys after
+        // them are still handled.
+        {"symbols 256 and above",
+         {{'a', -1}},
+         {down(256), up(SDLK_UP), down(SDLK_LAST - 1), down(511), up(300), down('c')},
+         {{'a', -1}, {'c', -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const auto& [key, value] : c.before) SETKEY[key] = value;
+        for (const SDL_Event& event : c.events) fake_sdl::queue_event(event);
+
+        zelvar::SDLSETEVENTS();
+
+        std::vector<int32_t> expected(256, 0);
+        for (const auto& [key, value] : c.after) expected[key] = value;
+        EXPECT_EQ(key_table(), expected);
+        // Drained the queue, one poll per event and one finding it empty.
+        EXPECT_EQ(fake_sdl::calls(), std::vector<std::string>(c.events.size() + 1, "SDL_PollEvent()"));
+    }
+}
+
+TEST_F(WindowDeathTest, CloseRequestLeavesTheProgramRunning) {
+    fake_sdl::queue_event(other(SDL_QUIT));
+    EXPECT_EXIT(
+        {
+            zelvar::SDLSETEVENTS();
+            std::exit(42);  // reached only if the pump returned
+        },
+        ::testing::ExitedWithCode(42), "");
+}
+
+TEST_F(WindowDeathTest, EscapeQuitsSdlAndEndsTheProgramAtOnce) {
+    for (const SDL_Event& event : {down('x'), other(SDL_QUIT), down(SDLK_ESCAPE), down('y')}) {
+        fake_sdl::queue_event(event);
+    }
+    fake_sdl::set_echo(true);
+    fake_sdl::set_quit_hook([] {
+        std::fprintf(stderr, "SETKEY 27=%d 120=%d 121=%d\n", static_cast<int>(SETKEY[27]),
+                     static_cast<int>(SETKEY['x']), static_cast<int>(SETKEY['y']));
+    });
+    // Three polls, then SDL_Quit with Escape already down; 'y' is never read.
+    EXPECT_EXIT(zelvar::SDLSETEVENTS(), ::testing::ExitedWithCode(0),
+                "^SDL_PollEvent\\(\\)\nSDL_PollEvent\\(\\)\nSDL_PollEvent\\(\\)\nSDL_Quit\\(\\)\n"
+                "SETKEY 27=-1 120=-1 121=0\n$");
+}
+
+}  // namespace
