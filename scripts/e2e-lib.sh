@@ -16,7 +16,7 @@ demo_start() {
 # wait_dialog CAPTION: prints the id of the dialog window with that title.
 wait_dialog() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -39,7 +39,7 @@ answer() {
 # demo_window: prints the id of the demo's window once it is mapped.
 demo_window() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$DEMO_TITLE\"" | awk '{print $1}' | head -n1 || true)
     if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
       echo "$id"
@@ -48,6 +48,18 @@ demo_window() {
     sleep 0.1
   done
   fail "the demo window did not appear"
+}
+
+# wait_drawn ID FILE: waits until the window shows more than a black frame
+# (a loaded machine may take a while for the first frames), leaving that
+# picture in FILE.
+wait_drawn() {
+  for _ in $(seq 120); do
+    screenshot "$1" "$2"
+    [ "$(region_mean "$2" 800x300+0+300)" != "0 0 0" ] && return 0
+    sleep 0.25
+  done
+  fail "the window stayed black"
 }
 
 # window_size ID: prints WIDTHxHEIGHT.

@@ -14,7 +14,8 @@ answer "Memoria!" no
 win=$(demo_window)
 [ "$(window_size "$win")" = 800x600 ] || fail "window is $(window_size "$win"), expected 800x600"
 
-sleep 1
+wait_drawn "$win" "$out/first.png"
+sleep 0.5
 screenshot "$win" "$out/first.png"
 assert_scene "$out/first.png"
 "$close_request" "$win"

@@ -29,7 +29,8 @@ while IFS='|' read -r file reason; do
   answer "Video!" no
   answer "Memoria!" no
   win=$(demo_window)
-  sleep 1
+  wait_drawn "$win" "$work/shot.png"
+  sleep 0.5
   screenshot "$win" "$work/shot.png"
   wait_exit 0
   [ "$DEMO_STATUS" = running ] || fail "$file: the demo stopped"

@@ -14,6 +14,7 @@ trap demo_kill EXIT
 answer "Video!" no
 answer "Memoria!" no
 win=$(demo_window)
+wait_drawn "$win" "$out/shot.png"
 sleep 1
 press_escape "$win"
 wait_exit 5

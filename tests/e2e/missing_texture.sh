@@ -12,7 +12,8 @@ trap demo_kill EXIT
 answer "Video!" no
 answer "Memoria!" no
 win=$(demo_window)
-sleep 1
+wait_drawn "$win" "$work/shot.png"
+sleep 0.5
 screenshot "$win" "$work/shot.png"
 expected='zelvar: cannot load texture "Floor04.bmp": file not found'
 [ "$(cat "$DEMO_ERR")" = "$expected" ] || fail "stderr was: $(cat "$DEMO_ERR")"
