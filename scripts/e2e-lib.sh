@@ -6,11 +6,21 @@ DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # demo_start BINARY WORKDIR: starts the demo in WORKDIR; sets DEMO_PID and
-# DEMO_ERR (its stderr file).
+# DEMO_ERR (its stderr file). The demo is killed when the script exits.
 demo_start() {
   DEMO_ERR=$(mktemp)
   (cd "$2" && exec "$1") >/dev/null 2>"$DEMO_ERR" &
   DEMO_PID=$!
+  trap demo_kill EXIT
+}
+
+# demo_open BINARY WORKDIR ANSWER1 ANSWER2: starts the demo, answers its two
+# questions (yes|no) and sets DEMO_WINDOW to its window's id.
+demo_open() {
+  demo_start "$1" "$2"
+  answer "Video!" "$3"
+  answer "Memoria!" "$4"
+  DEMO_WINDOW=$(demo_window)
 }
 
 # wait_dialog CAPTION: prints the id of the dialog window with that title.

@@ -7,11 +7,8 @@ source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2 close_request=$3
 out=$(mktemp -d)
 
-demo_start "$demo" "$assets"
-trap demo_kill EXIT
-answer "Video!" no
-answer "Memoria!" no
-win=$(demo_window)
+demo_open "$demo" "$assets" no no
+win=$DEMO_WINDOW
 [ "$(window_size "$win")" = 800x600 ] || fail "window is $(window_size "$win"), expected 800x600"
 
 wait_drawn "$win" "$out/first.png"

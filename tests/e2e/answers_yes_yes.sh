@@ -6,11 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2
 
-demo_start "$demo" "$assets"
-trap demo_kill EXIT
-answer "Video!" yes
-answer "Memoria!" yes
-win=$(demo_window)
+demo_open "$demo" "$assets" yes yes
+win=$DEMO_WINDOW
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 [ "$(window_size "$win")" = "$screen" ] || fail "window is $(window_size "$win"), expected the screen's $screen"
 [ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = "$screen" ] || fail "the screen mode changed"

@@ -24,11 +24,8 @@ while IFS='|' read -r file reason; do
   work=$(mktemp -d)
   cp "$assets/gray11.bmp" "$assets/Hred24.bmp" "$work/"
   cp "$samples/$file" "$work/Floor04.bmp"
-  demo_start "$demo" "$work"
-  trap demo_kill EXIT
-  answer "Video!" no
-  answer "Memoria!" no
-  win=$(demo_window)
+  demo_open "$demo" "$work" no no
+  win=$DEMO_WINDOW
   wait_drawn "$win" "$work/shot.png"
   sleep 0.5
   screenshot "$win" "$work/shot.png"

@@ -7,11 +7,8 @@ demo=$1 assets=$2
 work=$(mktemp -d)
 cp "$assets/gray11.bmp" "$assets/Hred24.bmp" "$work/"
 
-demo_start "$demo" "$work"
-trap demo_kill EXIT
-answer "Video!" no
-answer "Memoria!" no
-win=$(demo_window)
+demo_open "$demo" "$work" no no
+win=$DEMO_WINDOW
 wait_drawn "$win" "$work/shot.png"
 sleep 0.5
 screenshot "$win" "$work/shot.png"

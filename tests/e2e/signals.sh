@@ -7,11 +7,7 @@ source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2
 
 for signal in INT TERM; do
-  demo_start "$demo" "$assets"
-  trap demo_kill EXIT
-  answer "Video!" no
-  answer "Memoria!" no
-  demo_window >/dev/null
+  demo_open "$demo" "$assets" no no
   sleep 0.5
   kill -s "$signal" "$DEMO_PID"
   wait_exit 2
