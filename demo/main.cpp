@@ -7,18 +7,23 @@
 #include "window.h"
 #include "zelvar.h"
 
+namespace {
+int32_t TYPEMEMORY = zelvar::SDL_SYSTEM_MEMORY;  // where the window surface lives
+}
+
 int main(int, char**) {
     using namespace zelvar;
 
+    // Only No is told apart: a box that cannot be shown counts as Yes.
     FULLSCREEN = host::ask_yes_no("Settare lo schermo intero?  ", "Video!") != host::Answer::No;
-    const int32_t memory =
+    TYPEMEMORY =
         host::ask_yes_no("Scegli: SI per usare la meoria di sistema, NO per usare la meoria video",
                          "Memoria!") == host::Answer::No
             ? SDL_VIDEO_MEMORY
             : SDL_SYSTEM_MEMORY;
 
     SDLWINDOWSETTING(true, "");
-    SDLCREATEOGLWINDOW("Zelvar SDL - Esempio di gestione OpenGL con SDL", 800, 600, 32, memory,
+    SDLCREATEOGLWINDOW("Zelvar SDL - Esempio di gestione OpenGL con SDL", 800, 600, 32, TYPEMEMORY,
                        FULLSCREEN);
     demo::scene_setup();
 

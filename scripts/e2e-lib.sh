@@ -5,11 +5,12 @@ DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# demo_start BINARY WORKDIR: starts the demo in WORKDIR; sets DEMO_PID and
-# DEMO_ERR (its stderr file). The demo is killed when the script exits.
+# demo_start BINARY WORKDIR: starts the demo in WORKDIR (preloading
+# DEMO_PRELOAD into it, if set); sets DEMO_PID and DEMO_ERR (its stderr
+# file). The demo is killed when the script exits.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  (cd "$2" && exec "$1") >/dev/null 2>"$DEMO_ERR" &
+  (cd "$2" && LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "$1") >/dev/null 2>"$DEMO_ERR" &
   DEMO_PID=$!
   trap demo_kill EXIT
 }

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # No to both questions: an 800 x 600 window with the demo's title showing the
 # turning scene; a close request changes nothing; Escape ends it with status 0.
-# Usage: answers_no_no.sh DEMO_BINARY ASSETS_DIR CLOSE_REQUEST_TOOL
+# The window surface is asked for in video memory (SDL_HWSURFACE).
+# Usage: answers_no_no.sh DEMO_BINARY ASSETS_DIR CLOSE_REQUEST_TOOL VIDEO_MODE_SPY
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2 close_request=$3
 out=$(mktemp -d)
+export DEMO_PRELOAD=$4 VIDEO_MODE_LOG=$out/modes
 
 demo_open "$demo" "$assets" no no
 win=$DEMO_WINDOW
 [ "$(window_size "$win")" = 800x600 ] || fail "window is $(window_size "$win"), expected 800x600"
+# The literal 32-bit request may be refused and followed by others; all of
+# them ask for the same size and flags: OpenGL, video memory, no full screen.
+[ "$(sort -u "$out/modes" | cut -d' ' -f1,2,4)" = "800 600 0x10000107" ] ||
+  fail "video mode requests: $(cat "$out/modes")"
 
 wait_drawn "$win" "$out/first.png"
 sleep 0.5

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Yes to both questions (Enter takes the default button): a window of the
 # screen's size, an ordinary window rather than a full-screen mode.
-# Usage: answers_yes_yes.sh DEMO_BINARY ASSETS_DIR   (run on a 1024x768 screen)
+# The window surface is asked for in system memory.
+# Usage: answers_yes_yes.sh DEMO_BINARY ASSETS_DIR VIDEO_MODE_SPY
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2
+out=$(mktemp -d)
+export DEMO_PRELOAD=$3 VIDEO_MODE_LOG=$out/modes
 
 demo_open "$demo" "$assets" yes yes
 win=$DEMO_WINDOW
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 [ "$(window_size "$win")" = "$screen" ] || fail "window is $(window_size "$win"), expected the screen's $screen"
 [ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = "$screen" ] || fail "the screen mode changed"
+[ "$(sort -u "$out/modes" | cut -d' ' -f1,2,4)" = "${screen/x/ } 0x10000106" ] ||
+  fail "video mode requests: $(cat "$out/modes")"
 
 press_escape "$win"
 wait_exit 2
