@@ -68,9 +68,9 @@ TEST_F(SceneTest, FirstFrameShowsBlackSkyAndTheRedSphere) {
 // A long run catches what a single frame does not: an error raised now and
 // then, a matrix stack that creeps, a turn angle that goes astray.
 TEST_F(SceneTest, ThousandsOfFramesRaiseOnlyTheMarkerSizeError) {
-    // About 30 s of a Debug build on llvmpipe with two busy cores; far more
-    // than the 144 frames of one full turn.
-    constexpr int kFrames = 3000;
+    // Far more than the 144 frames of one full turn: about 20 s on llvmpipe
+    // with two quiet cores.
+    constexpr int kFrames = 10000;
     for (int frame = 0; frame < kFrames; ++frame) {
         demo::OPENGL_DRAW();
         for (GLenum error : take_gl_errors()) {
