@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "screen_size.h"
@@ -58,6 +59,21 @@ void prepare_sdl_environment() {
     }
 }
 
+// With no display SDL falls back to a driver that draws into memory only: a
+// window nobody sees and Escape cannot reach. Unless that driver was asked
+// for by name, it counts as no window.
+bool invisible_video_driver() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
+    char name[32] = {};
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
+    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+[[noreturn]] void fail_window(const char* reason) {
+    std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", reason);
+    std::exit(1);
+}
+
 }  // namespace
 
 void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
@@ -81,6 +97,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
     prepare_sdl_environment();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+    if (invisible_video_driver()) fail_window("no display (DISPLAY and WAYLAND_DISPLAY are not usable)");
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
@@ -100,8 +117,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
             return true;
         }
     }
-    std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", SDL_GetError());
-    std::exit(1);
+    fail_window(SDL_GetError());
 }
 
 void SDLSETEVENTS() {

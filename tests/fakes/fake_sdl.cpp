@@ -22,6 +22,7 @@ struct State {
     std::deque<SDL_Event> events;
     zelvar::host::ScreenSize screen{1024, 768};
     std::map<std::string, std::string> env_at_init;
+    std::string video_driver = "x11";
 };
 
 State& state() {
@@ -96,6 +97,8 @@ SDL_Event plain_event(Uint8 type) {
     return event;
 }
 
+void set_video_driver(const std::string& name) { state().video_driver = name; }
+
 void set_screen_size(int32_t width, int32_t height) { state().screen = {width, height}; }
 
 std::string env_at_init(const std::string& name) {
@@ -153,6 +156,12 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     }
     static SDL_Surface surface{};
     return &surface;
+}
+
+char* SDL_VideoDriverName(char* name, int length) {
+    if (length <= 0) return nullptr;
+    std::snprintf(name, static_cast<size_t>(length), "%s", state().video_driver.c_str());
+    return name;
 }
 
 int SDL_ShowCursor(int toggle) {

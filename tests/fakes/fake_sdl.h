@@ -49,6 +49,10 @@ size_t pending_events();
 SDL_Event key_event(Uint8 type, int symbol);
 SDL_Event plain_event(Uint8 type);
 
+// The name SDL_VideoDriverName reports (default "x11"). Asking is not
+// recorded: it changes nothing.
+void set_video_driver(const std::string& name);
+
 // The size host::primary_screen_size() reports (default 1024 x 768).
 void set_screen_size(int32_t width, int32_t height);
 

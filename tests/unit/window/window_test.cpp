@@ -154,6 +154,27 @@ TEST_F(WindowDeathTest, NoWindowAtAllEndsTheProgramWithOneLineSayingWhy) {
                 "^zelvar: cannot open the OpenGL window: Couldn't find matching GLX visual\n$");
 }
 
+// With no display SDL picks a driver that draws nowhere; unless it was asked
+// for by name, that is no window either, and nothing more is tried.
+TEST_F(WindowDeathTest, OnlyAnInvisibleVideoDriverCountsAsNoWindow) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        fake_sdl::set_video_driver(driver);
+        fake_sdl::set_echo(true);
+        EXPECT_EXIT(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false),
+                    ::testing::ExitedWithCode(1),
+                    "^SDL_Init\\(0x21\\)\nzelvar: cannot open the OpenGL window: no display "
+                    "\\(DISPLAY and WAYLAND_DISPLAY are not usable\\)\n$");
+    }
+}
+
+TEST_F(Window, AnInvisibleVideoDriverAskedForByNameIsKept) {
+    fake_sdl::set_video_driver("offscreen");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
     const char* const names[] = {"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
     std::vector<std::pair<std::string, bool>> saved;
