@@ -36,15 +36,20 @@ wait_dialog() {
 }
 
 # answer CAPTION yes|no: answers a question dialog as a person would, with
-# Enter (the default button, Yes) or Alt+N (No).
+# Enter (the default button, Yes) or Alt+N (No), and presses again if a busy
+# machine let the key go by before the dialog was ready for it.
 answer() {
-  local id
+  local id key=Return
+  [ "$2" = no ] && key=alt+n
   id=$(wait_dialog "$1")
-  if [ "$2" = no ]; then
-    xdotool windowfocus --sync "$id" key --clearmodifiers alt+n
-  else
-    xdotool windowfocus --sync "$id" key --clearmodifiers Return
-  fi
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$id" key --clearmodifiers "$key" 2>/dev/null || true
+    for _ in $(seq 30); do
+      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  fail "the \"$1\" dialog did not take the answer"
 }
 
 # demo_window: prints the id of the demo's window once it is mapped.
