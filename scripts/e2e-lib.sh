@@ -94,6 +94,20 @@ region_mean() {
 # differing_pixels A B: how many pixels differ between two screenshots.
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
+# wait_change ID BEFORE AFTER: takes screenshots into AFTER until one differs
+# from BEFORE in over 1000 pixels (for up to 10 s; a loaded machine draws
+# slowly) and prints how many pixels differ in the last one.
+wait_change() {
+  local changed=0
+  for _ in $(seq 20); do
+    screenshot "$1" "$3"
+    changed=$(differing_pixels "$2" "$3")
+    [ "$changed" -gt 1000 ] && break
+    sleep 0.5
+  done
+  echo "$changed"
+}
+
 # press_escape ID
 press_escape() { xdotool windowfocus --sync "$1" key --clearmodifiers Escape; }
 

@@ -25,10 +25,11 @@ assert_scene "$out/first.png"
 sleep 1
 wait_exit 0
 [ "$DEMO_STATUS" = running ] || fail "the demo ended on a close request"
-screenshot "$win" "$out/second.png"
-assert_scene "$out/second.png"
-changed=$(differing_pixels "$out/first.png" "$out/second.png")
+# The turn repeats every 144 frames: a second look may match the first by
+# chance, so wait_change looks again.
+changed=$(wait_change "$win" "$out/first.png" "$out/second.png")
 [ "$changed" -gt 1000 ] || fail "the scene did not turn: only $changed pixels changed"
+assert_scene "$out/second.png"
 [ "$(window_size "$win")" = 800x600 ] || fail "window size changed to $(window_size "$win")"
 
 press_escape "$win"
