@@ -2,6 +2,7 @@
 #include "window.h"
 
 #include <SDL.h>
+#include <strings.h>
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,10 @@ namespace zelvar {
 namespace {
 
 bool CURSORVISIBLE = false;
+
+// Whether frames go straight into the window rather than through
+// sdl12-compat's scaling framebuffer, which keeps the size asked for.
+bool draws_into_window = true;
 
 // The video flags every window gets: OpenGL, hardware acceleration, any pixel
 // format, asynchronous blits. SDL_FULLSCREEN is never among them.
@@ -53,6 +58,8 @@ void prepare_sdl_environment() {
     // sdl12-compat would otherwise draw into an off-screen framebuffer and
     // copy it to the window at every swap; our window never changes size.
     setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    draws_into_window = std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0;
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     for (int signal_number : {SIGINT, SIGTERM}) {
         if (std::signal(signal_number, end_on_signal) == SIG_IGN) std::signal(signal_number, SIG_IGN);
@@ -67,6 +74,16 @@ bool invisible_video_driver() {
     char name[32] = {};
     if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+// A desktop may give the window another size than it asked for (a tiling
+// compositor does). Following it keeps the picture filling the window: every
+// frame's view set-up reads WIDTH and HEIGHT. Through sdl12-compat's scaling
+// the picture keeps its size and sdl12-compat fits it to the window.
+void follow_window_size(int width, int height) {
+    if (!draws_into_window || width <= 0 || height <= 0) return;
+    WIDTH = width;
+    HEIGHT = height;
 }
 
 [[noreturn]] void fail_window(const char* reason) {
@@ -101,10 +118,14 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
+    // The steps ask for no alpha channel: frames are cleared with alpha 0,
+    // and a compositor would show the desktop through a surface that keeps
+    // it (Mesa's software EGL on Wayland ignores SDL's request for an
+    // opaque one).
     const PixelRequest requests[] = {
         {BITS, BITS, BITS, BITS, 1},  // as asked
-        {8, 8, 24, 8, 1},             // the common true-colour format
-        {8, 8, 24, 8, 0},             // the same without an accumulation buffer
+        {8, 0, 24, 8, 1},             // the common true-colour format
+        {8, 0, 24, 8, 0},             // the same without an accumulation buffer
         {1, 0, 1, 0, 0},              // any double-buffered RGB with depth
     };
     bool first = true;
@@ -123,6 +144,10 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 void SDLSETEVENTS() {
     SDL_Event event;
     while (SDL_PollEvent(&event) > 0) {
+        if (event.type == SDL_VIDEORESIZE) {
+            follow_window_size(event.resize.w, event.resize.h);
+            continue;
+        }
         if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
         const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
         // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.

@@ -97,6 +97,14 @@ SDL_Event plain_event(Uint8 type) {
     return event;
 }
 
+SDL_Event resize_event(int width, int height) {
+    SDL_Event event{};
+    event.resize.type = SDL_VIDEORESIZE;
+    event.resize.w = width;
+    event.resize.h = height;
+    return event;
+}
+
 void set_video_driver(const std::string& name) { state().video_driver = name; }
 
 void set_screen_size(int32_t width, int32_t height) { state().screen = {width, height}; }

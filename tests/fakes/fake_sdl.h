@@ -44,10 +44,11 @@ void fail_video_modes(int count, const std::string& error);
 void queue_event(const SDL_Event& event);
 size_t pending_events();
 
-// Event builders: a keyboard event of type SDL_KEYDOWN or SDL_KEYUP, and an
-// event carrying nothing but its type.
+// Event builders: a keyboard event of type SDL_KEYDOWN or SDL_KEYUP, an
+// event carrying nothing but its type, and the desktop's new window size.
 SDL_Event key_event(Uint8 type, int symbol);
 SDL_Event plain_event(Uint8 type);
+SDL_Event resize_event(int width, int height);
 
 // The name SDL_VideoDriverName reports (default "x11"). Asking is not
 // recorded: it changes nothing.

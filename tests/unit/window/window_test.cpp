@@ -30,11 +30,13 @@ struct PixelRequest {
     int colour, alpha, depth, stencil, accum;
 };
 
-// What is asked first, then what GLX can grant, best first.
+// What is asked first, then what GLX can grant, best first. The steps down
+// ask for no alpha channel, so no compositor shows the desktop through the
+// window.
 const PixelRequest kRequests[] = {
     {32, 32, 32, 32, 1},
-    {8, 8, 24, 8, 1},
-    {8, 8, 24, 8, 0},
+    {8, 0, 24, 8, 1},
+    {8, 0, 24, 8, 0},
     {1, 0, 1, 0, 0},
 };
 
@@ -221,7 +223,7 @@ TEST_F(Window, EventPumpKeepsTheKeyTable) {
         {"close request, mouse and window events ignored",
          {{'a', -1}},
          {other(SDL_QUIT), other(SDL_MOUSEMOTION), other(SDL_MOUSEBUTTONDOWN), other(SDL_ACTIVEEVENT),
-          other(SDL_VIDEORESIZE), other(SDL_VIDEOEXPOSE)},
+          other(SDL_VIDEOEXPOSE)},
          {{'a', -1}}},
         // Arrows, function keys and modifiers have no entry; the keys after
         // them are still handled.
@@ -243,6 +245,54 @@ TEST_F(Window, EventPumpKeepsTheKeyTable) {
         EXPECT_EQ(key_table(), expected);
         // Drained the queue, one poll per event and one finding it empty.
         EXPECT_EQ(fake_sdl::calls(), std::vector<std::string>(c.events.size() + 1, "SDL_PollEvent()"));
+    }
+}
+
+// A tiling desktop gives the window its own size: the next frame's view
+// set-up must cover all of it, so WIDTH and HEIGHT follow.
+TEST_F(Window, ASizeTheDesktopImposesBecomesTheWindowSize) {
+    struct Case {
+        const char* name;
+        const char* opengl_scaling;  // SDL12COMPAT_OPENGL_SCALING, null: unset
+        std::vector<SDL_Event> events;
+        int32_t width, height;
+    };
+    const Case cases[] = {
+        {"tiled", nullptr, {fake_sdl::resize_event(1020, 741)}, 1020, 741},
+        {"taller than wide", "0", {fake_sdl::resize_event(480, 720)}, 480, 720},
+        {"the last one counts", nullptr,
+         {fake_sdl::resize_event(1024, 768), down('a'), fake_sdl::resize_event(640, 400)}, 640, 400},
+        // A minimised window may report nothing; the view needs a real size.
+        {"empty sizes ignored", nullptr,
+         {fake_sdl::resize_event(0, 768), fake_sdl::resize_event(1024, 0), fake_sdl::resize_event(-1, -1)}, 800,
+         600},
+        // sdl12-compat's own scaling keeps the picture at the asked size and
+        // fits it to the window.
+        {"through sdl12-compat's scaling", "1", {fake_sdl::resize_event(1020, 741)}, 800, 600},
+    };
+    const char* saved = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    const std::string saved_value = saved ? saved : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.opengl_scaling) {
+            setenv("SDL12COMPAT_OPENGL_SCALING", c.opengl_scaling, 1);
+        } else {
+            unsetenv("SDL12COMPAT_OPENGL_SCALING");
+        }
+        zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+        for (const SDL_Event& event : c.events) fake_sdl::queue_event(event);
+
+        zelvar::SDLSETEVENTS();
+
+        EXPECT_EQ(WIDTH, c.width);
+        EXPECT_EQ(HEIGHT, c.height);
+        EXPECT_EQ(fake_sdl::pending_events(), 0u);
+    }
+    if (saved) {
+        setenv("SDL12COMPAT_OPENGL_SCALING", saved_value.c_str(), 1);
+    } else {
+        unsetenv("SDL12COMPAT_OPENGL_SCALING");
     }
 }
 
