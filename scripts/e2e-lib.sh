@@ -1,16 +1,26 @@
-# Helpers for driving the real demo under X, sourced by the end-to-end tests
-# and by the headless demo run. Needs DISPLAY, xdotool, xwininfo, import.
+# Helpers for driving the real demo as a person would, sourced by the
+# end-to-end tests and by the headless demo run. The host's own parts (finding
+# windows, keys, sizes, screenshots) are in e2e-x11.sh (X11: xdotool,
+# xwininfo, import) and e2e-wayland.sh (sway: swaymsg, wtype, grim), picked by
+# E2E_HOST (x11 unless set; scripts/with-sway sets wayland). A window is
+# named by an id only that host's helpers read.
 
 DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+E2E_HOST=${E2E_HOST:-x11}
+case "$E2E_HOST" in
+  x11 | wayland) source "$(dirname "${BASH_SOURCE[0]}")/e2e-$E2E_HOST.sh" ;;
+  *) fail "E2E_HOST is x11 or wayland, not \"$E2E_HOST\"" ;;
+esac
 
 # demo_start BINARY WORKDIR: starts the demo in WORKDIR (preloading
 # DEMO_PRELOAD into it, if set); sets DEMO_PID and DEMO_ERR (its stderr
 # file). The demo is killed when the script exits.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  (cd "$2" && LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "$1") >/dev/null 2>"$DEMO_ERR" &
+  (cd "$2" && LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "${DEMO_ENV[@]}" "$1") >/dev/null 2>"$DEMO_ERR" &
   DEMO_PID=$!
   trap demo_kill EXIT
 }
@@ -24,17 +34,6 @@ demo_open() {
   DEMO_WINDOW=$(demo_window)
 }
 
-# wait_dialog CAPTION: prints the id of the dialog window with that title.
-wait_dialog() {
-  local id
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no \"$1\" dialog appeared"
-}
-
 # answer CAPTION yes|no: answers a question dialog as a person would, with
 # Enter (the default button, Yes) or Alt+N (No), and presses again if a busy
 # machine let the key go by before the dialog was ready for it.
@@ -43,27 +42,13 @@ answer() {
   [ "$2" = no ] && key=alt+n
   id=$(wait_dialog "$1")
   for _ in 1 2 3 4 5; do
-    xdotool windowfocus --sync "$id" key --clearmodifiers "$key" 2>/dev/null || true
+    send_key "$id" "$key"
     for _ in $(seq 30); do
-      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+      window_shown "$id" || return 0
       sleep 0.1
     done
   done
   fail "the \"$1\" dialog did not take the answer"
-}
-
-# demo_window: prints the id of the demo's window once it is mapped.
-demo_window() {
-  local id
-  for _ in $(seq 600); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$DEMO_TITLE\"" | awk '{print $1}' | head -n1 || true)
-    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the demo window did not appear"
 }
 
 # wait_drawn ID FILE: waits until the window shows more than a black frame
@@ -77,14 +62,6 @@ wait_drawn() {
   done
   fail "the window stayed black"
 }
-
-# window_size ID: prints WIDTHxHEIGHT.
-window_size() {
-  xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
-}
-
-# screenshot ID FILE
-screenshot() { import -window "$1" "$2"; }
 
 # region_mean FILE WxH+X+Y: prints the region's mean colour as "R G B" (0..255).
 region_mean() {
@@ -109,7 +86,7 @@ wait_change() {
 }
 
 # press_escape ID
-press_escape() { xdotool windowfocus --sync "$1" key --clearmodifiers Escape; }
+press_escape() { send_key "$1" Escape; }
 
 # wait_exit SECONDS: waits for the demo to end and sets DEMO_STATUS to its
 # exit status, or to "running" if it did not end in time. (Not to be called
@@ -137,9 +114,53 @@ assert_scene() {
   local r g b
   read -r r g b <<<"$(region_mean "$1" 800x40+0+0)"
   [ "$r $g $b" = "0 0 0" ] || fail "$1: expected a black sky along the top, got $r $g $b"
+  [ "$(desktop_pixels "$1")" = 0 ] || fail "$1: the desktop shows through the window"
   read -r r g b <<<"$(region_mean "$1" 40x20+380+335)"
   [ "$r" -gt 90 ] && [ "$r" -gt $((g * 2)) ] && [ "$r" -gt $((b * 2)) ] ||
     fail "$1: expected the red sphere near the middle, got $r $g $b"
   read -r r g b <<<"$(region_mean "$1" 100x30+100+545)"
   [ $((r + g + b)) -gt 120 ] && [ "$r" -gt "$b" ] || fail "$1: expected the lit floor in front, got $r $g $b"
+}
+
+# desktop_pixels FILE: how many pixels show the test desktop's magenta
+# background (scripts/with-sway): where a window lets the desktop through.
+desktop_pixels() {
+  convert "$1" -fuzz 15% -transparent '#ff00ff' -alpha extract -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# sphere_box FILE: the red sphere's bounding box in the picture, "W H X Y",
+# to within 2 pixels (looked for at half size, which is 4 times faster). Its
+# shaded side is a dark red; the floor's browns are never 3 times as red as
+# green.
+sphere_box() {
+  local w h x y
+  read -r w h x y <<<"$(convert "$1" -sample 50% -fx '(r > 0.08 && r > 3*g && r > 3*b) ? 1 : 0' \
+    -format '%@' info: | tr 'x+' '  ')"
+  echo "$((2 * w)) $((2 * h)) $((2 * x)) $((2 * y))"
+}
+
+# assert_fills ID FILE: the scene fills the window, whatever its size: no
+# desktop showing anywhere, a black sky along the whole top, and the red
+# sphere round and in the middle (a view set up for another size would
+# squash or shift it). A pillar may hide part of the sphere, so this looks at
+# up to five pictures (the last is left in FILE).
+assert_fills() {
+  local w h desktop sky box bw bh bx
+  read -r w h <<<"$(window_size "$1" | tr x ' ')"
+  for _ in 1 2 3 4 5; do
+    screenshot "$1" "$2"
+    desktop=$(desktop_pixels "$2")
+    [ "$desktop" = 0 ] || fail "${w}x$h: the desktop shows through $desktop pixels"
+    sky=$(region_mean "$2" "${w}x$((h / 20))+0+0")
+    [ "$sky" = "0 0 0" ] || fail "${w}x$h: expected a black sky along the top, got $sky"
+    read -r bw bh bx _ <<<"$(sphere_box "$2")"
+    # Round within 8%, its middle within 5% of the window's middle.
+    if [ $((bw * 100)) -ge $((bh * 92)) ] && [ $((bw * 100)) -le $((bh * 108)) ] &&
+      [ $(((2 * bx + bw - w) * 100)) -le $((w * 10)) ] && [ $(((w - 2 * bx - bw) * 100)) -le $((w * 10)) ]; then
+      echo "${w}x$h: sphere ${bw}x$bh at x $bx"
+      return 0
+    fi
+    sleep 0.3
+  done
+  fail "${w}x$h: the sphere is not round and in the middle: ${bw}x$bh at x $bx"
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # No to both questions: an 800 x 600 window with the demo's title showing the
-# turning scene; a close request changes nothing; Escape ends it with status 0.
-# The window surface is asked for in video memory (SDL_HWSURFACE).
+# turning scene, its sky black whatever the desktop behind it shows; a close
+# request changes nothing; Escape ends it with status 0. The window surface
+# is asked for in video memory (SDL_HWSURFACE).
 # Usage: answers_no_no.sh DEMO_BINARY ASSETS_DIR CLOSE_REQUEST_TOOL VIDEO_MODE_SPY
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
-demo=$1 assets=$2 close_request=$3
+demo=$1 assets=$2
+export CLOSE_REQUEST_TOOL=$3
 out=$(mktemp -d)
 export DEMO_PRELOAD=$4 VIDEO_MODE_LOG=$out/modes
 
@@ -21,7 +23,7 @@ wait_drawn "$win" "$out/first.png"
 sleep 0.5
 screenshot "$win" "$out/first.png"
 assert_scene "$out/first.png"
-"$close_request" "$win"
+request_close "$win"
 sleep 1
 wait_exit 0
 [ "$DEMO_STATUS" = running ] || fail "the demo ended on a close request"

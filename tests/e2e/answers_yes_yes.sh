@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Yes to both questions (Enter takes the default button): a window of the
-# screen's size, an ordinary window rather than a full-screen mode.
+# Yes to both questions (Enter takes the default button): a window that
+# covers the screen exactly, an ordinary window rather than a full-screen
+# mode. (On Wayland the screen's size is in logical units: at scale 2 the
+# window covers the output, not four times it.)
 # The window surface is asked for in system memory.
 # Usage: answers_yes_yes.sh DEMO_BINARY ASSETS_DIR VIDEO_MODE_SPY
 set -euo pipefail
@@ -11,9 +13,10 @@ export DEMO_PRELOAD=$3 VIDEO_MODE_LOG=$out/modes
 
 demo_open "$demo" "$assets" yes yes
 win=$DEMO_WINDOW
-screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-[ "$(window_size "$win")" = "$screen" ] || fail "window is $(window_size "$win"), expected the screen's $screen"
-[ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = "$screen" ] || fail "the screen mode changed"
+screen=$(screen_size)
+[ "$(window_place "$win")" = "0,0 $screen" ] ||
+  fail "window is at $(window_place "$win"), expected to cover the screen's $screen exactly"
+[ "$(screen_size)" = "$screen" ] || fail "the screen mode changed"
 [ "$(sort -u "$out/modes" | cut -d' ' -f1,2,4)" = "${screen/x/ } 0x10000106" ] ||
   fail "video mode requests: $(cat "$out/modes")"
 

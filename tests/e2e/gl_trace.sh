@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Records what the real demo sends to OpenGL with apitrace and checks it.
-# Usage: gl_trace.sh DEMO_BINARY ASSETS_DIR
+# With OTHER_HOST (x11 or wayland; both displays up), also records the demo
+# there and checks that each frame sends exactly the same calls on both.
+# Usage: gl_trace.sh DEMO_BINARY ASSETS_DIR [OTHER_HOST]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/e2e-lib.sh"
-demo=$1 assets=$2
-out=$(mktemp -d)
+demo=$1 assets=$2 other=${3:-}
+out=${TRACE_DIR:-$(mktemp -d)}
 
-DEMO_ERR=$out/stderr
-(cd "$assets" && exec apitrace trace -o "$out/demo.trace" "$demo") >/dev/null 2>"$DEMO_ERR" &
+DEMO_ERR=$out/$E2E_HOST.stderr
+(cd "$assets" && exec "${DEMO_ENV[@]}" apitrace trace -a "$TRACE_API" -o "$out/$E2E_HOST.trace" "$demo") \
+  >/dev/null 2>"$DEMO_ERR" &
 DEMO_PID=$!
 trap demo_kill EXIT
 answer "Video!" no
@@ -18,6 +21,11 @@ wait_drawn "$win" "$out/shot.png"
 sleep 1
 press_escape "$win"
 wait_exit 5
-[ "$DEMO_STATUS" = 0 ] || fail "Escape gave status $DEMO_STATUS"
-apitrace dump --color=never "$out/demo.trace" >"$out/dump.txt"
-python3 "$here/check_trace.py" "$out/dump.txt"
+[ "$DEMO_STATUS" = 0 ] || fail "$E2E_HOST: Escape gave status $DEMO_STATUS"
+apitrace dump --color=never "$out/$E2E_HOST.trace" >"$out/$E2E_HOST.txt"
+if [ -z "$other" ]; then
+  python3 "$here/check_trace.py" "$out/$E2E_HOST.txt"
+else
+  TRACE_DIR=$out E2E_HOST=$other "$0" "$demo" "$assets"
+  python3 "$here/check_trace.py" "$out/$E2E_HOST.txt" --same-frames-as "$out/$other.txt"
+fi
