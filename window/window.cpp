@@ -1,5 +1,6 @@
 // The SDL 1.2 window and input module.
-#include "window.h"
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
 
 #include <SDL.h>
 #include <strings.h>
@@ -9,9 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-
-#include "screen_size.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {
@@ -49,9 +47,13 @@ void set_gl_attributes(const PixelRequest& request) {
 // A signal ends the process the conventional way (status 128 + signal) even
 // though SDL would otherwise turn it into a quit event, which this module
 // ignores. Installed before SDL starts, so SDL leaves these signals alone.
-extern "C" void end_on_signal(int signal_number) {
+// C linkage for the signal API, static so no program's own symbol of this
+// name is ever confused with it.
+extern "C" {
+static void end_on_signal(int signal_number) {
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
+}
 }
 
 void prepare_sdl_environment() {
@@ -74,6 +76,15 @@ bool invisible_video_driver() {
     char name[32] = {};
     if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+// The primary screen's size as SDL reports it before any window exists, in
+// the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
+// pick the desktop's size itself.
+void screen_size(int32_t* width, int32_t* height) {
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    *width = info != nullptr ? info->current_w : 0;
+    *height = info != nullptr ? info->current_h : 0;
 }
 
 // A desktop may give the window another size than it asked for (a tiling
@@ -100,14 +111,8 @@ void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
 
 bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT, int32_t APPBITS,
                         int32_t MEMORYFLAG, bool APPFULLSCREEN) {
-    if (APPFULLSCREEN) {
-        const host::ScreenSize screen = host::primary_screen_size();
-        WIDTH = screen.width;
-        HEIGHT = screen.height;
-    } else {
-        WIDTH = APPWIDTH;
-        HEIGHT = APPHEIGHT;
-    }
+    WIDTH = APPWIDTH;
+    HEIGHT = APPHEIGHT;
     BITS = APPBITS;
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
@@ -115,13 +120,13 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     prepare_sdl_environment();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
     if (invisible_video_driver()) fail_window("no display (DISPLAY and WAYLAND_DISPLAY are not usable)");
+    if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
     // The steps ask for no alpha channel: frames are cleared with alpha 0,
-    // and a compositor would show the desktop through a surface that keeps
-    // it (Mesa's software EGL on Wayland ignores SDL's request for an
-    // opaque one).
+    // and a compositor shows the desktop through a surface that keeps it
+    // (Mesa's software EGL on Wayland does, whatever SDL asks for).
     const PixelRequest requests[] = {
         {BITS, BITS, BITS, BITS, 1},  // as asked
         {8, 0, 24, 8, 1},             // the common true-colour format
