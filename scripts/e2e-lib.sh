@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for driving the real demo as a person would, sourced by the
 # end-to-end tests and by the headless demo run. The host's own parts (finding
 # windows, keys, sizes, screenshots) are in e2e-x11.sh (X11: xdotool,

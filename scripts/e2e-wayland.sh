@@ -1,10 +1,12 @@
+# shellcheck shell=bash
 # The Wayland host's part of the end-to-end helpers (sourced by e2e-lib.sh),
 # for a sway session from scripts/with-sway: a window is a sway container id.
 # Needs WAYLAND_DISPLAY, SWAYSOCK, ZELVAR_SWAY_DIR, swaymsg, jq, wtype, grim.
 
-# The demo sees the Wayland compositor only: no X server is involved.
-DEMO_ENV=(env -u DISPLAY)
-TRACE_API=egl
+# The demo sees the Wayland compositor only: no X server is involved; apitrace
+# records it through EGL.
+# shellcheck disable=SC2034  # read by e2e-lib.sh and the tests
+DEMO_ENV=(env -u DISPLAY) TRACE_API=egl
 
 # sway_windows: one line per window: "ID NAME".
 sway_windows() {

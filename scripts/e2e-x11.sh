@@ -1,11 +1,13 @@
+# shellcheck shell=bash
 # The X11 host's part of the end-to-end helpers (sourced by e2e-lib.sh): a
 # window is an X window id. Needs DISPLAY, xdotool, xwininfo, xdpyinfo,
 # import, and CLOSE_REQUEST_TOOL (tests/e2e/send_close_request) for
 # request_close.
 
-# The demo sees the X server only, whatever else the session offers.
-DEMO_ENV=(env -u WAYLAND_DISPLAY)
-TRACE_API=gl
+# The demo sees the X server only, whatever else the session offers; apitrace
+# records it through GLX.
+# shellcheck disable=SC2034  # read by e2e-lib.sh and the tests
+DEMO_ENV=(env -u WAYLAND_DISPLAY) TRACE_API=gl
 
 # wait_dialog CAPTION: prints the id of the dialog window with that title.
 wait_dialog() {
