@@ -61,7 +61,9 @@ void prepare_sdl_environment() {
     // copy it to the window at every swap; our window never changes size.
     setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
     const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    draws_into_window = std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0;
+    // Unset (only if setenv failed) means sdl12-compat's default: scaling on.
+    draws_into_window =
+        scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     for (int signal_number : {SIGINT, SIGTERM}) {
         if (std::signal(signal_number, end_on_signal) == SIG_IGN) std::signal(signal_number, SIG_IGN);
