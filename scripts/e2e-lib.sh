@@ -125,8 +125,10 @@ assert_scene() {
 
 # desktop_pixels FILE: how many pixels show the test desktop's magenta
 # background (scripts/with-sway): where a window lets the desktop through.
+# (A screenshot's own alpha means nothing: grim's scaling leaves some below 1.)
 desktop_pixels() {
-  convert "$1" -fuzz 15% -transparent '#ff00ff' -alpha extract -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+  convert "$1" -alpha off -fuzz 15% -transparent '#ff00ff' -alpha extract -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # sphere_box FILE: the red sphere's bounding box in the picture, "W H X Y",
@@ -135,7 +137,7 @@ desktop_pixels() {
 # green.
 sphere_box() {
   local w h x y
-  read -r w h x y <<<"$(convert "$1" -sample 50% -fx '(r > 0.08 && r > 3*g && r > 3*b) ? 1 : 0' \
+  read -r w h x y <<<"$(convert "$1" -alpha off -sample 50% -fx '(r > 0.08 && r > 3*g && r > 3*b) ? 1 : 0' \
     -format '%@' info: | tr 'x+' '  ')"
   echo "$((2 * w)) $((2 * h)) $((2 * x)) $((2 * y))"
 }
@@ -146,7 +148,7 @@ sphere_box() {
 # squash or shift it). A pillar may hide part of the sphere, so this looks at
 # up to five pictures (the last is left in FILE).
 assert_fills() {
-  local w h desktop sky box bw bh bx
+  local w h desktop sky bw bh bx
   read -r w h <<<"$(window_size "$1" | tr x ' ')"
   for _ in 1 2 3 4 5; do
     screenshot "$1" "$2"

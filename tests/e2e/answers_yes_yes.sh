@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Yes to both questions (Enter takes the default button): a window that
 # covers the screen exactly, an ordinary window rather than a full-screen
-# mode. (On Wayland the screen's size is in logical units: at scale 2 the
-# window covers the output, not four times it.)
+# mode, the scene filling it. (On Wayland the screen's size is in logical
+# units: at scale 2 the window covers the output, not four times it.)
 # The window surface is asked for in system memory.
 # Usage: answers_yes_yes.sh DEMO_BINARY ASSETS_DIR VIDEO_MODE_SPY
 set -euo pipefail
@@ -19,6 +19,8 @@ screen=$(screen_size)
 [ "$(screen_size)" = "$screen" ] || fail "the screen mode changed"
 [ "$(sort -u "$out/modes" | cut -d' ' -f1,2,4)" = "${screen/x/ } 0x10000106" ] ||
   fail "video mode requests: $(cat "$out/modes")"
+wait_drawn "$win" "$out/shot.png"
+assert_fills "$win" "$out/shot.png"
 
 press_escape "$win"
 wait_exit 2
