@@ -1,0 +1,26 @@
+// Saves frame N of the page (answers No, No: 800 x 600) as a PNG.
+// Usage: node capture_frame.js N OUT.png
+'use strict';
+const fs = require('node:fs');
+const web = require('./harness');
+
+async function main() {
+  const [frames, out] = process.argv.slice(2);
+  const server = await web.serve(web.siteDir());
+  const browser = await web.launch();
+  try {
+    const {page, log} = await web.openDemo(browser, `${server.url}?frames=${frames}`, ['no', 'no']);
+    await web.waitState(page, 'stopped');
+    const status = await web.status(page);
+    if (status.frames !== frames) throw new Error(`stopped after frame ${status.frames}, not ${frames}`);
+    fs.writeFileSync(out, await page.screenshot({clip: {x: 0, y: 0, width: 800, height: 600}, type: 'png'}));
+    if (log.errors.length) throw new Error(`uncaught errors: ${log.errors.join('; ')}`);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+main().catch(error => {
+  console.error(`capture_frame: ${error.message}`);
+  process.exit(1);
+});
