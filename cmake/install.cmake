@@ -4,29 +4,25 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The library reports its version at run time too; the two must not drift.
+# The library reports "major.minor" at run time too; the two must not drift.
 file(STRINGS ${PROJECT_SOURCE_DIR}/graphics/globals.cpp zelvar_version_line REGEX "ZVRVERSION = ")
-if(NOT zelvar_version_line MATCHES "\"${PROJECT_VERSION}\"")
-  message(FATAL_ERROR "ZVRVERSION in graphics/globals.cpp differs from ${PROJECT_VERSION}")
+set(zelvar_runtime_version "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+if(NOT zelvar_version_line MATCHES "\"${zelvar_runtime_version}\"")
+  message(FATAL_ERROR "ZVRVERSION in graphics/globals.cpp differs from ${zelvar_runtime_version}")
 endif()
 
 set(ZELVAR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zelvar)
 set(ZELVAR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zelvar)
 set(ZELVAR_INSTALL_DEMODIR ${CMAKE_INSTALL_LIBEXECDIR}/zelvar)
 
-# Installed names: zelvar::zelvar and zelvar::window are the shared libraries,
-# the *_static ones the archives.
-set_target_properties(zelvar_shared PROPERTIES EXPORT_NAME zelvar)
-set_target_properties(zelvar PROPERTIES EXPORT_NAME zelvar_static)
-set_target_properties(zelvar_window_shared PROPERTIES EXPORT_NAME window)
-set_target_properties(zelvar_window PROPERTIES EXPORT_NAME window_static)
-
-install(TARGETS zelvar_shared zelvar zelvar_window_shared zelvar_window
+# Installed names (cmake/library.cmake): zelvar::zelvar and zelvar::window
+# are the shared libraries, the *_static ones the archives.
+install(TARGETS zelvar zelvar_static zelvar_window zelvar_window_static
         EXPORT zelvarTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES graphics/zelvar.h window/window.h
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES include/zelvar/zelvar.h include/zelvar/window.h
+              ${PROJECT_BINARY_DIR}/include/zelvar/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelvar)
 
 install(EXPORT zelvarTargets NAMESPACE zelvar:: DESTINATION ${ZELVAR_INSTALL_CMAKEDIR})

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <ostream>
 
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
-#include "window.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 

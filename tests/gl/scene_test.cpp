@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
 #include "scene.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <zelvar/zelvar.h>
+
 #include "bmp_fixture.h"
 #include "fake_gl.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_loader.h"
+#include "host.h"
 
 namespace {
 
