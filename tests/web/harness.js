@@ -53,7 +53,10 @@ function serve(dir, rewrite = {}) {
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
-      close: () => new Promise(done => server.close(done)),
+      close: () => new Promise(done => {
+        server.close(done);
+        server.closeAllConnections();  // the browser keeps its connections alive
+      }),
     }));
   });
 }

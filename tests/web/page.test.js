@@ -124,6 +124,17 @@ describe('the demo page in Chromium', () => {
         },
       }),
     },
+    {
+      name: 'truncated',
+      reason: 'truncated',
+      rewrite: where => ({
+        'zelvar-demo.data': bytes => {
+          const copy = Buffer.from(bytes);
+          copy.writeUInt32LE(where.end - where.start + 1000, where.start + 2);  // the header's file size
+          return copy;
+        },
+      }),
+    },
   ];
   for (const image of badImages) {
     test(`a ${image.name} floor image: one line on the console, the rest of the scene still drawn`, async () => {
