@@ -8,7 +8,7 @@ const web = require('../tests/web/harness');
 // Counts animation frames and the page's swaps over SECONDS, in the page.
 function measure(page, seconds) {
   return page.evaluate(seconds => new Promise(resolve => {
-    const frames = () => Number(document.body.dataset.frames);
+    const frames = () => Number(document.body.dataset.frames || 0);
     let callbacks = 0, start = 0, firstFrame = 0;
     requestAnimationFrame(function tick(now) {
       if (callbacks === 0) {
@@ -31,6 +31,12 @@ async function main() {
   const server = await web.serve(web.siteDir());
   const browser = await web.launch();
   try {
+    // The browser's own pace on an empty page, for comparison.
+    const empty = await browser.newPage();
+    await empty.setViewport({width: 1024, height: 768});
+    const idle = await measure(empty, seconds);
+    await empty.close();
+
     const {page} = await web.openDemo(browser, server.url, ['no', 'no']);
     await web.waitFrames(page, 30);  // past start-up and the first compilations
     const results = [];
@@ -40,7 +46,8 @@ async function main() {
     const swaps = median(results.map(r => r.swaps)), rafs = median(results.map(r => r.rafs));
     console.log(`browser, 800 x 600: ${swaps.toFixed(1)} swaps/s, ${rafs.toFixed(1)} animation frames/s, ` +
                 `swaps / animation frames ${median(ratios).toFixed(3)} ` +
-                `(median of ${rounds} rounds of ${seconds} s)`);
+                `(median of ${rounds} rounds of ${seconds} s); ` +
+                `an empty page gets ${idle.rafs.toFixed(1)} animation frames/s`);
   } finally {
     await browser.close();
     await server.close();
