@@ -8,7 +8,7 @@
 
 #include <zelvar/zelvar.h>
 
-#include "bmp_fixture.h"
+#include "test_pattern.h"
 #include "fake_gl.h"
 
 namespace zelvar {
