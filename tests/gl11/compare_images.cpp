@@ -4,6 +4,7 @@
 // errors. Prints the measured figures for every picture.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,6 +90,16 @@ int main(int argc, char** argv) {
             }
             over += worst > kTolerance;
             max_difference = std::max(max_difference, worst);
+        }
+        // Two blank pictures agree too, but show nothing: the reference must
+        // differ from its own corner pixel somewhere.
+        std::size_t drawn = 0;
+        for (std::size_t p = 0; p < pixels; ++p)
+            drawn += std::memcmp(&a.rgb[p * 3], &a.rgb[0], 3) != 0;
+        if (drawn < pixels / 1000) {
+            std::printf("%-24s the reference picture is blank\n", name.c_str());
+            all_pass = false;
+            continue;
         }
         const double share = static_cast<double>(over) / pixels;
         const std::string errors_a = read_text(reference / (name + ".errors"));

@@ -101,8 +101,8 @@ void culled_faces(const Capture& capture) {
     capture("culled_faces");
 }
 
-// The demo's light: w = 0.1 puts it ten times as far as its marker, over a
-// plain floor that shows the fall-off.
+// The demo's light: w = 0.1 puts it ten times as far as its marker. Over a
+// finely cut floor (lighting is per vertex) the bright spot shows where it is.
 void positional_light(const Capture& capture) {
     OPENGL_INIT(1000, 0, 0, 0, 0);
     SETGLREFRACTIVE();
@@ -110,8 +110,18 @@ void positional_light(const Capture& capture) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glTranslatef(0, -5, -30);
     glRotatef(15, 1, 0, 0);
-    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 0.3f, 0.4f, -0.2f, 0.1f);
-    CUBO(-20, 0, -20, 20, 0.1f, 20, 3);
+    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 0.3f, 0.4f, -0.2f, 0.1f);  // the light at (3, 4, -2)
+    glBegin(GL_QUADS);
+    glNormal3f(0, 1, 0);
+    for (int i = -20; i < 20; ++i)
+        for (int k = -20; k < 20; ++k) {
+            const float x = static_cast<float>(i), z = static_cast<float>(k);
+            glVertex3f(x, 0, z);
+            glVertex3f(x, 0, z + 1);
+            glVertex3f(x + 1, 0, z + 1);
+            glVertex3f(x + 1, 0, z);
+        }
+    glEnd();
     CUBO(-8, 0, -3, -6, 6, -1, 1);
     capture("positional_light_w0.1");
 }
@@ -168,6 +178,7 @@ void materials(const Capture& capture) {
     glPopMatrix();
 
     glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_CULL_FACE);  // both sides of the band show
     glPushMatrix();
     glTranslatef(2.2f, 0.8f, -8);
     glBegin(GL_QUAD_STRIP);  // a coloured band, colour tracked into the material
@@ -181,6 +192,7 @@ void materials(const Capture& capture) {
     glEnd();
     glPopMatrix();
     glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_CULL_FACE);
 
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
