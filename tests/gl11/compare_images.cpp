@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kTolerance = 8;               // levels per channel
-constexpr double kMaxShareOver = 0.001;     // of all pixels
+constexpr int kTolerance = 8;            // levels per channel
+constexpr double kMaxShareOver = 0.001;  // of all pixels
 
 struct Image {
     int width = 0, height = 0;
@@ -31,7 +31,8 @@ bool read_ppm(const std::filesystem::path& path, Image* image) {
         return false;
     in.get();
     image->rgb.resize(static_cast<std::size_t>(image->width) * image->height * 3);
-    in.read(reinterpret_cast<char*>(image->rgb.data()), static_cast<std::streamsize>(image->rgb.size()));
+    in.read(reinterpret_cast<char*>(image->rgb.data()),
+            static_cast<std::streamsize>(image->rgb.size()));
     return static_cast<bool>(in);
 }
 
@@ -66,14 +67,16 @@ int main(int argc, char** argv) {
     std::printf("%-24s %10s %8s %10s  %s\n", "picture", "over 8 %", "max", "mean", "errors");
     for (const std::string& name : names) {
         Image a, b;
-        if (!read_ppm(reference / (name + ".ppm"), &a) || !read_ppm(candidate / (name + ".ppm"), &b)) {
-            std::printf("%-24s missing or unreadable in one of the two directories\n", name.c_str());
+        if (!read_ppm(reference / (name + ".ppm"), &a) ||
+            !read_ppm(candidate / (name + ".ppm"), &b)) {
+            std::printf("%-24s missing or unreadable in one of the two directories\n",
+                        name.c_str());
             all_pass = false;
             continue;
         }
         if (a.width != b.width || a.height != b.height) {
-            std::printf("%-24s sizes differ: %dx%d against %dx%d\n", name.c_str(), a.width, a.height,
-                        b.width, b.height);
+            std::printf("%-24s sizes differ: %dx%d against %dx%d\n", name.c_str(), a.width,
+                        a.height, b.width, b.height);
             all_pass = false;
             continue;
         }

@@ -20,7 +20,7 @@ using Matrix = std::array<double, 16>;
 
 // Each test gets a fresh context in OpenGL's initial state.
 class Exact : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         context_ = open_context_or_die(64, 64);
         WIDTH = 800;
@@ -81,7 +81,12 @@ TEST_F(Exact, EachRefusedCallRaisesOpenGlsErrorOnce) {
         {"pop at the bottom", [] { glPopMatrix(); }, GL_STACK_UNDERFLOW},
         {"glEnd without glBegin", [] { glEnd(); }, GL_INVALID_OPERATION},
         {"unknown primitive", [] { glBegin(0x20); }, GL_INVALID_ENUM},
-        {"glEnable inside glBegin", [] { glBegin(GL_POINTS); glEnable(GL_LIGHTING); glEnd(); },
+        {"glEnable inside glBegin",
+         [] {
+             glBegin(GL_POINTS);
+             glEnable(GL_LIGHTING);
+             glEnd();
+         },
          GL_INVALID_OPERATION},
         {"unknown hint", [] { glHint(GL_LIGHTING, GL_NICEST); }, GL_INVALID_ENUM},
         {"unknown hint mode", [] { glHint(GL_FOG_HINT, GL_LIGHTING); }, GL_INVALID_ENUM},
@@ -108,7 +113,12 @@ TEST_F(Exact, EachRefusedCallRaisesOpenGlsErrorOnce) {
         {"negative width",
          [&] { glTexImage2D(GL_TEXTURE_2D, 0, 3, -1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, pixel); },
          GL_INVALID_VALUE},
-        {"negative texture count", [] { GLuint n; glGenTextures(-1, &n); }, GL_INVALID_VALUE},
+        {"negative texture count",
+         [] {
+             GLuint n;
+             glGenTextures(-1, &n);
+         },
+         GL_INVALID_VALUE},
     };
     for (const ErrorCase& c : cases) {
         c.call();
@@ -162,8 +172,8 @@ TEST_F(Exact, ViewSetUpLeavesGluPerspectiveAndIdentity) {
     glTranslatef(1, 2, 3);  // gone after the set-up
     OPENGL_INIT(1000, 0, 0, 0, 0);
     const double f = 1 / std::tan(22.5 * M_PI / 180);
-    const Matrix perspective = {f / (800.0 / 600), 0, 0, 0, 0, f, 0, 0,
-                                0, 0, -1000.1 / 999.9, -1, 0, 0, -200.0 / 999.9, 0};
+    const Matrix perspective = {
+        f / (800.0 / 600), 0, 0, 0, 0, f, 0, 0, 0, 0, -1000.1 / 999.9, -1, 0, 0, -200.0 / 999.9, 0};
     expect_matrix_near(get_matrix(GL_PROJECTION_MATRIX), perspective);
     expect_matrix_near(get_matrix(GL_MODELVIEW_MATRIX), translation(0, 0, 0));
     GLint mode = 0, hint = 0;
@@ -204,9 +214,9 @@ TEST_F(Exact, StacksOverflowAtTheirReportedDepth) {
     for (GLenum mode : {GL_MODELVIEW, GL_PROJECTION}) {
         glMatrixMode(mode);
         GLint max = 0;
-        glGetIntegerv(mode == GL_MODELVIEW ? GL_MAX_MODELVIEW_STACK_DEPTH
-                                           : GL_MAX_PROJECTION_STACK_DEPTH,
-                      &max);
+        glGetIntegerv(
+            mode == GL_MODELVIEW ? GL_MAX_MODELVIEW_STACK_DEPTH : GL_MAX_PROJECTION_STACK_DEPTH,
+            &max);
         EXPECT_GE(max, mode == GL_MODELVIEW ? 32 : 2);
         for (GLint i = 1; i < max; ++i) glPushMatrix();
         EXPECT_EQ(errors(), std::vector<GLenum>{}) << mode;
@@ -238,8 +248,8 @@ TEST_F(Exact, LibrarySetUpLeavesOpenGlsStateAsDescribed) {
     OPENGL_INIT(1000, 0, 0, 0, 0);
     SETGLREFRACTIVE();
     SETGLLIGHT(GL_LIGHT0, 0, 0, 0, 0.1f);
-    for (GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_LIGHT0, GL_NORMALIZE,
-                       GL_AUTO_NORMAL})
+    for (GLenum cap :
+         {GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_LIGHT0, GL_NORMALIZE, GL_AUTO_NORMAL})
         EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
     for (GLenum cap : {GL_BLEND, GL_TEXTURE_2D, GL_LIGHT1, GL_COLOR_MATERIAL})
         EXPECT_FALSE(glIsEnabled(cap)) << std::hex << cap;
@@ -258,7 +268,8 @@ TEST_F(Exact, LibrarySetUpLeavesOpenGlsStateAsDescribed) {
     EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 800, 600}));
     GLfloat ambient[4];
     glGetLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    EXPECT_EQ(std::vector<GLfloat>(ambient, ambient + 4), (std::vector<GLfloat>{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(std::vector<GLfloat>(ambient, ambient + 4),
+              (std::vector<GLfloat>{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(Exact, TextureNamesAreNewAndBindingsReported) {

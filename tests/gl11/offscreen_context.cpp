@@ -35,12 +35,21 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Api api, int width, i
         return nullptr;
     }
     const bool es = api == Api::Es2;
-    const EGLint config_attributes[] = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-        EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES2_BIT : EGL_OPENGL_BIT,
-        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-        EGL_DEPTH_SIZE, 24,
-        EGL_NONE};
+    const EGLint config_attributes[] = {EGL_SURFACE_TYPE,
+                                        EGL_PBUFFER_BIT,
+                                        EGL_RENDERABLE_TYPE,
+                                        es ? EGL_OPENGL_ES2_BIT : EGL_OPENGL_BIT,
+                                        EGL_RED_SIZE,
+                                        8,
+                                        EGL_GREEN_SIZE,
+                                        8,
+                                        EGL_BLUE_SIZE,
+                                        8,
+                                        EGL_ALPHA_SIZE,
+                                        8,
+                                        EGL_DEPTH_SIZE,
+                                        24,
+                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, config_attributes, &config, 1, &count) || count == 0) {
@@ -102,7 +111,8 @@ std::vector<unsigned char> OffscreenContext::read_rgb() const {
     rgb.reserve(static_cast<std::size_t>(width_) * height_ * 3);
     for (int y = height_ - 1; y >= 0; --y)
         for (int x = 0; x < width_; ++x)
-            for (int c = 0; c < 3; ++c) rgb.push_back(rgba[(static_cast<std::size_t>(y) * width_ + x) * 4 + c]);
+            for (int c = 0; c < 3; ++c)
+                rgb.push_back(rgba[(static_cast<std::size_t>(y) * width_ + x) * 4 + c]);
     return rgb;
 }
 

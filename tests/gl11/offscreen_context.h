@@ -13,7 +13,7 @@ namespace zelvar::gl11test {
 enum class Api { DesktopGl, Es2 };
 
 class OffscreenContext {
-public:
+  public:
     // Null, with the reason in *error, when EGL cannot give such a context.
     static std::unique_ptr<OffscreenContext> create(Api api, int width, int height,
                                                     std::string* error);
@@ -29,7 +29,7 @@ public:
     int height() const { return height_; }
     std::string renderer() const;
 
-private:
+  private:
     OffscreenContext() = default;
     void* display_ = nullptr;
     void* surface_ = nullptr;

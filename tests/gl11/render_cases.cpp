@@ -75,7 +75,7 @@ void point_markers(const Capture& capture) {
     glRotatef(15, 1, 0, 0);
     PUTGLPOINTLIGHT(GL_LIGHT0, 0, -3, 2, 0, 0.1f);  // size 0: the initial 1 pixel
     PUTGLPOINTLIGHT(GL_LIGHT0, 24, 0, 1, 0, 1);
-    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 3, 2, 0, 1);      // still 24: 0 is refused
+    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 3, 2, 0, 1);  // still 24: 0 is refused
     PUTGLPOINTLIGHT(GL_LIGHT0, 9, -2, -2, 1, 0);
     capture("point_markers");
 }
@@ -206,18 +206,28 @@ void quad_colors(const Capture& capture) {
     OPENGL_I2D(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBegin(GL_QUADS);
-    glColor3f(1, 0, 0); glVertex2f(-1.9f, -1.3f);
-    glColor3f(0, 1, 0); glVertex2f(-0.1f, -1.0f);
-    glColor3f(0, 0, 1); glVertex2f(-0.3f, 1.2f);
-    glColor3f(1, 1, 1); glVertex2f(-1.7f, 1.4f);
+    glColor3f(1, 0, 0);
+    glVertex2f(-1.9f, -1.3f);
+    glColor3f(0, 1, 0);
+    glVertex2f(-0.1f, -1.0f);
+    glColor3f(0, 0, 1);
+    glVertex2f(-0.3f, 1.2f);
+    glColor3f(1, 1, 1);
+    glVertex2f(-1.7f, 1.4f);
     glEnd();
     glBegin(GL_QUAD_STRIP);
-    glColor3f(1, 1, 0); glVertex2f(0.2f, -1.3f);
-    glColor3f(0, 1, 1); glVertex2f(0.2f, 1.3f);
-    glColor3f(1, 0, 1); glVertex2f(1.0f, -1.0f);
-    glColor3f(0, 0, 0); glVertex2f(1.1f, 1.0f);
-    glColor3f(1, 1, 1); glVertex2f(1.9f, -1.4f);
-    glColor3f(1, 0, 0); glVertex2f(1.8f, 1.2f);
+    glColor3f(1, 1, 0);
+    glVertex2f(0.2f, -1.3f);
+    glColor3f(0, 1, 1);
+    glVertex2f(0.2f, 1.3f);
+    glColor3f(1, 0, 1);
+    glVertex2f(1.0f, -1.0f);
+    glColor3f(0, 0, 0);
+    glVertex2f(1.1f, 1.0f);
+    glColor3f(1, 1, 1);
+    glVertex2f(1.9f, -1.4f);
+    glColor3f(1, 0, 0);
+    glVertex2f(1.8f, 1.2f);
     glEnd();
     capture("quad_colors");
 }
@@ -229,10 +239,14 @@ void texture_formats(const Capture& capture) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     auto quad = [](float x0, float y0, float x1, float y1, float s) {
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex2f(x0, y0);
-        glTexCoord2f(s, 0); glVertex2f(x1, y0);
-        glTexCoord2f(s, s); glVertex2f(x1, y1);
-        glTexCoord2f(0, s); glVertex2f(x0, y1);
+        glTexCoord2f(0, 0);
+        glVertex2f(x0, y0);
+        glTexCoord2f(s, 0);
+        glVertex2f(x1, y0);
+        glTexCoord2f(s, s);
+        glVertex2f(x1, y1);
+        glTexCoord2f(0, s);
+        glVertex2f(x0, y1);
         glEnd();
     };
     glColor3f(0.5f, 0.5f, 0.5f);
@@ -242,8 +256,9 @@ void texture_formats(const Capture& capture) {
     std::vector<unsigned char> rgba;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) {
-            const unsigned char p[4] = {static_cast<unsigned char>(x * 16), static_cast<unsigned char>(255 - x * 12),
-                                        static_cast<unsigned char>(y * 30), static_cast<unsigned char>(40 + y * 30)};
+            const unsigned char p[4] = {
+                static_cast<unsigned char>(x * 16), static_cast<unsigned char>(255 - x * 12),
+                static_cast<unsigned char>(y * 30), static_cast<unsigned char>(40 + y * 30)};
             rgba.insert(rgba.end(), p, p + 4);
         }
     GLuint names[6];
@@ -268,7 +283,8 @@ void texture_formats(const Capture& capture) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 24; ++x) {
             const unsigned char p[3] = {static_cast<unsigned char>((x * 37 + y * 11) & 255),
-                                        static_cast<unsigned char>(x * 10), static_cast<unsigned char>(y * 25)};
+                                        static_cast<unsigned char>(x * 10),
+                                        static_cast<unsigned char>(y * 25)};
             rgb.insert(rgb.end(), p, p + 3);
         }
     glBindTexture(GL_TEXTURE_2D, names[4]);
@@ -286,10 +302,14 @@ void texture_formats(const Capture& capture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 24, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glBegin(GL_QUADS);
-    glTexCoord2f(-0.2f, -0.2f); glVertex2f(0.1f, -1.4f);
-    glTexCoord2f(1.2f, -0.2f); glVertex2f(1.9f, -1.4f);
-    glTexCoord2f(1.2f, 1.2f); glVertex2f(1.9f, -0.1f);
-    glTexCoord2f(-0.2f, 1.2f); glVertex2f(0.1f, -0.1f);
+    glTexCoord2f(-0.2f, -0.2f);
+    glVertex2f(0.1f, -1.4f);
+    glTexCoord2f(1.2f, -0.2f);
+    glVertex2f(1.9f, -1.4f);
+    glTexCoord2f(1.2f, 1.2f);
+    glVertex2f(1.9f, -0.1f);
+    glTexCoord2f(-0.2f, 1.2f);
+    glVertex2f(0.1f, -0.1f);
     glEnd();
     capture("texture_formats");
 }
@@ -297,18 +317,12 @@ void texture_formats(const Capture& capture) {
 }  // namespace
 
 const RenderCase kRenderCases[] = {
-    {"demo_frames", demo_frames},
-    {"lit_box", lit_box},
-    {"textured_box", textured_box},
-    {"sphere", sphere},
-    {"textured_face", textured_face},
-    {"point_markers", point_markers},
-    {"culled_faces", culled_faces},
-    {"positional_light", positional_light},
-    {"two_sided", two_sided},
-    {"materials", materials},
-    {"quad_colors", quad_colors},
-    {"texture_formats", texture_formats},
+    {"demo_frames", demo_frames},     {"lit_box", lit_box},
+    {"textured_box", textured_box},   {"sphere", sphere},
+    {"textured_face", textured_face}, {"point_markers", point_markers},
+    {"culled_faces", culled_faces},   {"positional_light", positional_light},
+    {"two_sided", two_sided},         {"materials", materials},
+    {"quad_colors", quad_colors},     {"texture_formats", texture_formats},
 };
 const int kRenderCaseCount = sizeof kRenderCases / sizeof kRenderCases[0];
 

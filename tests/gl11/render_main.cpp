@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
             const auto rgb = context->read_rgb();
             std::ofstream image(output / (name + ".ppm"), std::ios::binary);
             image << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-            image.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+            image.write(reinterpret_cast<const char*>(rgb.data()),
+                        static_cast<std::streamsize>(rgb.size()));
             std::ofstream errors(output / (name + ".errors"));
             for (int n = 0; n < 16; ++n) {
                 const GLenum e = glGetError();
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
                 errors << "0x" << std::hex << e << "\n";
             }
             if (!image || !errors) {
-                std::fprintf(stderr, "render: cannot write %s in %s\n", name.c_str(), output.c_str());
+                std::fprintf(stderr, "render: cannot write %s in %s\n", name.c_str(),
+                             output.c_str());
                 std::exit(1);
             }
             std::printf("wrote %s\n", (output / (name + ".ppm")).c_str());
