@@ -30,11 +30,11 @@ bool refused_inside_begin_end() {
 namespace {
 
 bool load_entry_points(zelvar_gl11_proc_lookup lookup) {
-#define ZELVAR_ES2_LOAD(ret, name, params)                                                 \
-    es.name = reinterpret_cast<ret(GLAPIENTRY*) params>(lookup("gl" #name));               \
-    if (!es.name) {                                                                        \
+#define ZELVAR_ES2_LOAD(ret, name, params)                                                    \
+    es.name = reinterpret_cast<decltype(es.name)>(lookup("gl" #name));                        \
+    if (!es.name) {                                                                           \
         std::fprintf(stderr, "zelvar: cannot use OpenGL ES 2: no entry point gl%s\n", #name); \
-        return false;                                                                      \
+        return false;                                                                         \
     }
     ZELVAR_ES2_FUNCTIONS(ZELVAR_ES2_LOAD)
 #undef ZELVAR_ES2_LOAD

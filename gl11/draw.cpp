@@ -41,13 +41,20 @@ void set(Uniform& u, Kind kind, const float* values, std::size_t count) {
         return;
     u.last.assign(values, values + count);
     switch (kind) {
-        case Kind::Float: return es.Uniform1fv(u.location, static_cast<GLsizei>(count), values);
-        case Kind::Vec2: return es.Uniform2fv(u.location, static_cast<GLsizei>(count / 2), values);
-        case Kind::Vec3: return es.Uniform3fv(u.location, static_cast<GLsizei>(count / 3), values);
-        case Kind::Vec4: return es.Uniform4fv(u.location, static_cast<GLsizei>(count / 4), values);
-        case Kind::Mat3: return es.UniformMatrix3fv(u.location, 1, GL_FALSE, values);
-        case Kind::Mat4: return es.UniformMatrix4fv(u.location, 1, GL_FALSE, values);
-        case Kind::Int: return es.Uniform1i(u.location, static_cast<GLint>(values[0]));
+        case Kind::Float:
+            return es.Uniform1fv(u.location, static_cast<GLsizei>(count), values);
+        case Kind::Vec2:
+            return es.Uniform2fv(u.location, static_cast<GLsizei>(count / 2), values);
+        case Kind::Vec3:
+            return es.Uniform3fv(u.location, static_cast<GLsizei>(count / 3), values);
+        case Kind::Vec4:
+            return es.Uniform4fv(u.location, static_cast<GLsizei>(count / 4), values);
+        case Kind::Mat3:
+            return es.UniformMatrix3fv(u.location, 1, GL_FALSE, values);
+        case Kind::Mat4:
+            return es.UniformMatrix4fv(u.location, 1, GL_FALSE, values);
+        case Kind::Int:
+            return es.Uniform1i(u.location, static_cast<GLint>(values[0]));
     }
 }
 
@@ -145,11 +152,12 @@ void upload_lighting() {
             face == GL_FRONT_AND_BACK || (side == 0 ? face == GL_FRONT : face == GL_BACK);
         if (!is_enabled(GL_COLOR_MATERIAL) || !this_face) continue;
         const GLenum mode = gl.color_material_mode;
-        float* flags = tracked + side * 4;
-        flags[0] = mode == GL_AMBIENT || mode == GL_AMBIENT_AND_DIFFUSE;
-        flags[1] = mode == GL_DIFFUSE || mode == GL_AMBIENT_AND_DIFFUSE;
-        flags[2] = mode == GL_SPECULAR;
-        flags[3] = mode == GL_EMISSION;
+        float* flags = tracked + static_cast<std::ptrdiff_t>(side) * 4;
+        auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
+        flags[0] = flag(mode == GL_AMBIENT || mode == GL_AMBIENT_AND_DIFFUSE);
+        flags[1] = flag(mode == GL_DIFFUSE || mode == GL_AMBIENT_AND_DIFFUSE);
+        flags[2] = flag(mode == GL_SPECULAR);
+        flags[3] = flag(mode == GL_EMISSION);
     }
     set(program.material, Kind::Vec4, materials.data(), materials.size());
     set(program.color_material, Kind::Vec4, tracked, 8);
@@ -160,7 +168,10 @@ void upload_texturing() {
     set_int(program.texturing, use.enabled);
     if (!use.enabled) return;
     const GLenum mode = gl.texture_env_mode;
-    set_int(program.env_mode, mode == GL_MODULATE ? 0 : mode == GL_DECAL ? 1 : mode == GL_BLEND ? 2 : 3);
+    set_int(program.env_mode, mode == GL_MODULATE ? 0
+                              : mode == GL_DECAL  ? 1
+                              : mode == GL_BLEND  ? 2
+                                                  : 3);
     set(program.env_color, Kind::Vec4, gl.texture_env_color, 4);
     const Texture& t = gl.textures[gl.bound_texture];
     const bool intensity = t.levels[0].base_format == GL_INTENSITY;
@@ -218,21 +229,35 @@ bool build_program() {
         const char* name;
     };
     const Named uniforms[] = {
-        {&program.mvp, "u_mvp"}, {&program.modelview, "u_modelview"},
-        {&program.normal_matrix, "u_normal_matrix"}, {&program.texture_matrix, "u_texture_matrix"},
-        {&program.point_size, "u_point_size"}, {&program.lighting, "u_lighting"},
-        {&program.normalize, "u_normalize"}, {&program.two_side, "u_two_side"},
-        {&program.local_viewer, "u_local_viewer"}, {&program.light_count, "u_light_count"},
-        {&program.scene_ambient, "u_scene_ambient"}, {&program.light_ambient, "u_light_ambient"},
-        {&program.light_diffuse, "u_light_diffuse"}, {&program.light_specular, "u_light_specular"},
-        {&program.light_position, "u_light_position"}, {&program.light_spot, "u_light_spot"},
-        {&program.light_attenuation, "u_light_attenuation"}, {&program.material, "u_material"},
-        {&program.color_material, "u_color_material"}, {&program.texturing, "u_texturing"},
-        {&program.texture, "u_texture"}, {&program.env_mode, "u_env_mode"},
-        {&program.env_color, "u_env_color"}, {&program.texel_has, "u_texel_has"},
+        {&program.mvp, "u_mvp"},
+        {&program.modelview, "u_modelview"},
+        {&program.normal_matrix, "u_normal_matrix"},
+        {&program.texture_matrix, "u_texture_matrix"},
+        {&program.point_size, "u_point_size"},
+        {&program.lighting, "u_lighting"},
+        {&program.normalize, "u_normalize"},
+        {&program.two_side, "u_two_side"},
+        {&program.local_viewer, "u_local_viewer"},
+        {&program.light_count, "u_light_count"},
+        {&program.scene_ambient, "u_scene_ambient"},
+        {&program.light_ambient, "u_light_ambient"},
+        {&program.light_diffuse, "u_light_diffuse"},
+        {&program.light_specular, "u_light_specular"},
+        {&program.light_position, "u_light_position"},
+        {&program.light_spot, "u_light_spot"},
+        {&program.light_attenuation, "u_light_attenuation"},
+        {&program.material, "u_material"},
+        {&program.color_material, "u_color_material"},
+        {&program.texturing, "u_texturing"},
+        {&program.texture, "u_texture"},
+        {&program.env_mode, "u_env_mode"},
+        {&program.env_color, "u_env_color"},
+        {&program.texel_has, "u_texel_has"},
         {&program.sample_in_shader, "u_sample_in_shader"},
-        {&program.texture_size, "u_texture_size"}, {&program.wrap, "u_wrap"},
-        {&program.linear, "u_linear"}, {&program.border_color, "u_border_color"},
+        {&program.texture_size, "u_texture_size"},
+        {&program.wrap, "u_wrap"},
+        {&program.linear, "u_linear"},
+        {&program.border_color, "u_border_color"},
     };
     for (const Named& u : uniforms) u.uniform->location = es.GetUniformLocation(id, u.name);
     set_int(program.texture, 0);
@@ -254,8 +279,10 @@ bool build_program() {
     };
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);
-        es.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<const void*>(l.offset));
+        es.VertexAttribPointer(
+            l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+            reinterpret_cast<const void*>(
+                l.offset));  // NOLINT(performance-no-int-to-ptr): an offset into the bound buffer
     }
     es.ActiveTexture(GL_TEXTURE0);
     return true;

@@ -8,6 +8,7 @@
 namespace zelvar::gl11 {
 
 // X(return type, name without "gl", parameter list)
+// clang-format off
 #define ZELVAR_ES2_FUNCTIONS(X)                                                                 \
     X(void, ActiveTexture, (GLenum texture))                                                    \
     X(void, AttachShader, (GLuint program, GLuint shader))                                      \
@@ -65,6 +66,8 @@ namespace zelvar::gl11 {
       (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,             \
        const void* pointer))                                                                    \
     X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height))
+
+// clang-format on
 
 struct Es2 {
 #define ZELVAR_ES2_POINTER(ret, name, params) ret(GLAPIENTRY* name) params = nullptr;

@@ -22,12 +22,13 @@ void add_triangle(std::vector<Piece>& out, std::size_t a, std::size_t b, std::si
     out.push_back({{a, b, c}, provoking});
 }
 
-// Quad a, b, c, d (counter-clockwise order kept) as the two triangles Mesa's
-// rasteriser also splits it into.
+// Quad a, b, c, d (its winding kept) as the two triangles Mesa also cuts it
+// into, along the diagonal a-c: where the corner colours differ, the
+// diagonal shows.
 void add_quad(std::vector<Piece>& out, std::size_t a, std::size_t b, std::size_t c, std::size_t d,
               std::size_t provoking) {
-    add_triangle(out, a, b, d, provoking);
-    add_triangle(out, b, c, d, provoking);
+    add_triangle(out, a, b, c, provoking);
+    add_triangle(out, a, c, d, provoking);
 }
 
 // The triangles (or lines, or points) of a primitive of N vertices; pieces

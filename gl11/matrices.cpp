@@ -2,6 +2,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "state.h"
 
@@ -11,8 +12,8 @@ Matrix identity_matrix() { return Matrix{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0,
 
 Matrix operator*(const Matrix& a, const Matrix& b) {
     Matrix r;
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row)
+    for (std::size_t col = 0; col < 4; ++col)
+        for (std::size_t row = 0; row < 4; ++row)
             r.m[col * 4 + row] = a.m[row] * b.m[col * 4] + a.m[4 + row] * b.m[col * 4 + 1] +
                                  a.m[8 + row] * b.m[col * 4 + 2] + a.m[12 + row] * b.m[col * 4 + 3];
     return r;
@@ -115,12 +116,15 @@ void GLAPIENTRY glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                         GLdouble near_val, GLdouble far_val) {
     if (refused_inside_begin_end()) return;
-    if (left == right || bottom == top || near_val == far_val) return record_error(GL_INVALID_VALUE);
+    if (left == right || bottom == top || near_val == far_val)
+        return record_error(GL_INVALID_VALUE);
+    // clang-format off
     const double m[16] = {2 / (right - left), 0, 0, 0,
                           0, 2 / (top - bottom), 0, 0,
                           0, 0, -2 / (far_val - near_val), 0,
                           -(right + left) / (right - left), -(top + bottom) / (top - bottom),
                           -(far_val + near_val) / (far_val - near_val), 1};
+    // clang-format on
     multiply_current(from_array(m));
 }
 
@@ -129,11 +133,13 @@ void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdoub
     if (refused_inside_begin_end()) return;
     if (near_val <= 0 || far_val <= 0 || left == right || bottom == top || near_val == far_val)
         return record_error(GL_INVALID_VALUE);
+    // clang-format off
     const double m[16] = {2 * near_val / (right - left), 0, 0, 0,
                           0, 2 * near_val / (top - bottom), 0, 0,
                           (right + left) / (right - left), (top + bottom) / (top - bottom),
                           -(far_val + near_val) / (far_val - near_val), -1,
                           0, 0, -2 * far_val * near_val / (far_val - near_val), 0};
+    // clang-format on
     multiply_current(from_array(m));
 }
 
@@ -159,8 +165,22 @@ void GLAPIENTRY gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, G
     const double sine = std::sin(radians);
     if (delta_z == 0 || sine == 0 || aspect == 0) return;
     const double cotangent = std::cos(radians) / sine;
-    const double m[16] = {cotangent / aspect, 0, 0, 0, 0, cotangent, 0, 0, 0, 0,
-                          -(zFar + zNear) / delta_z, -1, 0, 0, -2 * zNear * zFar / delta_z, 0};
+    const double m[16] = {cotangent / aspect,
+                          0,
+                          0,
+                          0,
+                          0,
+                          cotangent,
+                          0,
+                          0,
+                          0,
+                          0,
+                          -(zFar + zNear) / delta_z,
+                          -1,
+                          0,
+                          0,
+                          -2 * zNear * zFar / delta_z,
+                          0};
     glMultMatrixd(m);
 }
 

@@ -27,42 +27,117 @@ bool query(GLenum pname, Value* out) {
         return double(it == gl.hints.end() ? GL_DONT_CARE : it->second);
     }();
     switch (pname) {
-        case GL_MODELVIEW_MATRIX: out->v = doubles(gl.modelview.top().m.data(), 16); return true;
-        case GL_PROJECTION_MATRIX: out->v = doubles(gl.projection.top().m.data(), 16); return true;
-        case GL_TEXTURE_MATRIX: out->v = doubles(gl.texture_matrix.top().m.data(), 16); return true;
-        case GL_MODELVIEW_STACK_DEPTH: out->v = {double(gl.modelview.entries.size())}; return true;
-        case GL_PROJECTION_STACK_DEPTH: out->v = {double(gl.projection.entries.size())}; return true;
-        case GL_TEXTURE_STACK_DEPTH: out->v = {double(gl.texture_matrix.entries.size())}; return true;
-        case GL_MAX_MODELVIEW_STACK_DEPTH: out->v = {double(gl.modelview.max_depth)}; return true;
-        case GL_MAX_PROJECTION_STACK_DEPTH: out->v = {double(gl.projection.max_depth)}; return true;
-        case GL_MAX_TEXTURE_STACK_DEPTH: out->v = {double(gl.texture_matrix.max_depth)}; return true;
-        case GL_MATRIX_MODE: out->v = {double(gl.matrix_mode)}; return true;
-        case GL_VIEWPORT: out->v = doubles(gl.viewport, 4); return true;
-        case GL_DEPTH_CLEAR_VALUE: out->v = {gl.clear_depth}; return true;
-        case GL_COLOR_CLEAR_VALUE: out->v = doubles(gl.clear_color, 4); out->color = true; return true;
-        case GL_STENCIL_CLEAR_VALUE: out->v = {double(gl.clear_stencil)}; return true;
-        case GL_POINT_SIZE: out->v = {gl.point_size}; return true;
-        case GL_CURRENT_COLOR: out->v = doubles(gl.color, 4); out->color = true; return true;
-        case GL_CURRENT_NORMAL: out->v = doubles(gl.normal, 3); return true;
-        case GL_CURRENT_TEXTURE_COORDS: out->v = doubles(gl.texcoord, 4); return true;
-        case GL_DEPTH_FUNC: out->v = {double(gl.depth_func)}; return true;
-        case GL_CULL_FACE_MODE: out->v = {double(gl.cull_face)}; return true;
-        case GL_FRONT_FACE: out->v = {double(gl.front_face)}; return true;
-        case GL_SHADE_MODEL: out->v = {double(gl.shade_model)}; return true;
-        case GL_BLEND_SRC: out->v = {double(gl.blend_src)}; return true;
-        case GL_BLEND_DST: out->v = {double(gl.blend_dst)}; return true;
-        case GL_LIGHT_MODEL_AMBIENT: out->v = doubles(gl.light_model_ambient, 4); out->color = true; return true;
-        case GL_LIGHT_MODEL_LOCAL_VIEWER: out->v = {double(gl.local_viewer)}; return true;
-        case GL_LIGHT_MODEL_TWO_SIDE: out->v = {double(gl.two_side)}; return true;
-        case GL_COLOR_MATERIAL_FACE: out->v = {double(gl.color_material_face)}; return true;
-        case GL_COLOR_MATERIAL_PARAMETER: out->v = {double(gl.color_material_mode)}; return true;
-        case GL_TEXTURE_BINDING_2D: out->v = {double(gl.bound_texture)}; return true;
-        case GL_UNPACK_ALIGNMENT: out->v = {double(gl.unpack.alignment)}; return true;
-        case GL_UNPACK_ROW_LENGTH: out->v = {double(gl.unpack.row_length)}; return true;
-        case GL_UNPACK_SKIP_ROWS: out->v = {double(gl.unpack.skip_rows)}; return true;
-        case GL_UNPACK_SKIP_PIXELS: out->v = {double(gl.unpack.skip_pixels)}; return true;
-        case GL_PACK_ALIGNMENT: out->v = {double(gl.pack.alignment)}; return true;
-        case GL_MAX_LIGHTS: out->v = {double(kMaxLights)}; return true;
+        case GL_MODELVIEW_MATRIX:
+            out->v = doubles(gl.modelview.top().m.data(), 16);
+            return true;
+        case GL_PROJECTION_MATRIX:
+            out->v = doubles(gl.projection.top().m.data(), 16);
+            return true;
+        case GL_TEXTURE_MATRIX:
+            out->v = doubles(gl.texture_matrix.top().m.data(), 16);
+            return true;
+        case GL_MODELVIEW_STACK_DEPTH:
+            out->v = {double(gl.modelview.entries.size())};
+            return true;
+        case GL_PROJECTION_STACK_DEPTH:
+            out->v = {double(gl.projection.entries.size())};
+            return true;
+        case GL_TEXTURE_STACK_DEPTH:
+            out->v = {double(gl.texture_matrix.entries.size())};
+            return true;
+        case GL_MAX_MODELVIEW_STACK_DEPTH:
+            out->v = {double(gl.modelview.max_depth)};
+            return true;
+        case GL_MAX_PROJECTION_STACK_DEPTH:
+            out->v = {double(gl.projection.max_depth)};
+            return true;
+        case GL_MAX_TEXTURE_STACK_DEPTH:
+            out->v = {double(gl.texture_matrix.max_depth)};
+            return true;
+        case GL_MATRIX_MODE:
+            out->v = {double(gl.matrix_mode)};
+            return true;
+        case GL_VIEWPORT:
+            out->v = doubles(gl.viewport, 4);
+            return true;
+        case GL_DEPTH_CLEAR_VALUE:
+            out->v = {gl.clear_depth};
+            return true;
+        case GL_COLOR_CLEAR_VALUE:
+            out->v = doubles(gl.clear_color, 4);
+            out->color = true;
+            return true;
+        case GL_STENCIL_CLEAR_VALUE:
+            out->v = {double(gl.clear_stencil)};
+            return true;
+        case GL_POINT_SIZE:
+            out->v = {gl.point_size};
+            return true;
+        case GL_CURRENT_COLOR:
+            out->v = doubles(gl.color, 4);
+            out->color = true;
+            return true;
+        case GL_CURRENT_NORMAL:
+            out->v = doubles(gl.normal, 3);
+            return true;
+        case GL_CURRENT_TEXTURE_COORDS:
+            out->v = doubles(gl.texcoord, 4);
+            return true;
+        case GL_DEPTH_FUNC:
+            out->v = {double(gl.depth_func)};
+            return true;
+        case GL_CULL_FACE_MODE:
+            out->v = {double(gl.cull_face)};
+            return true;
+        case GL_FRONT_FACE:
+            out->v = {double(gl.front_face)};
+            return true;
+        case GL_SHADE_MODEL:
+            out->v = {double(gl.shade_model)};
+            return true;
+        case GL_BLEND_SRC:
+            out->v = {double(gl.blend_src)};
+            return true;
+        case GL_BLEND_DST:
+            out->v = {double(gl.blend_dst)};
+            return true;
+        case GL_LIGHT_MODEL_AMBIENT:
+            out->v = doubles(gl.light_model_ambient, 4);
+            out->color = true;
+            return true;
+        case GL_LIGHT_MODEL_LOCAL_VIEWER:
+            out->v = {double(gl.local_viewer)};
+            return true;
+        case GL_LIGHT_MODEL_TWO_SIDE:
+            out->v = {double(gl.two_side)};
+            return true;
+        case GL_COLOR_MATERIAL_FACE:
+            out->v = {double(gl.color_material_face)};
+            return true;
+        case GL_COLOR_MATERIAL_PARAMETER:
+            out->v = {double(gl.color_material_mode)};
+            return true;
+        case GL_TEXTURE_BINDING_2D:
+            out->v = {double(gl.bound_texture)};
+            return true;
+        case GL_UNPACK_ALIGNMENT:
+            out->v = {double(gl.unpack.alignment)};
+            return true;
+        case GL_UNPACK_ROW_LENGTH:
+            out->v = {double(gl.unpack.row_length)};
+            return true;
+        case GL_UNPACK_SKIP_ROWS:
+            out->v = {double(gl.unpack.skip_rows)};
+            return true;
+        case GL_UNPACK_SKIP_PIXELS:
+            out->v = {double(gl.unpack.skip_pixels)};
+            return true;
+        case GL_PACK_ALIGNMENT:
+            out->v = {double(gl.pack.alignment)};
+            return true;
+        case GL_MAX_LIGHTS:
+            out->v = {double(kMaxLights)};
+            return true;
         case GL_MAX_TEXTURE_SIZE: {
             GLint size = 0;
             es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);

@@ -202,8 +202,7 @@ void GLAPIENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) {
 void GLAPIENTRY glHint(GLenum target, GLenum mode) {
     if (refused_inside_begin_end()) return;
     if (target != GL_PERSPECTIVE_CORRECTION_HINT && target != GL_POINT_SMOOTH_HINT &&
-        target != GL_LINE_SMOOTH_HINT && target != GL_POLYGON_SMOOTH_HINT &&
-        target != GL_FOG_HINT)
+        target != GL_LINE_SMOOTH_HINT && target != GL_POLYGON_SMOOTH_HINT && target != GL_FOG_HINT)
         return record_error(GL_INVALID_ENUM);
     if (mode != GL_FASTEST && mode != GL_NICEST && mode != GL_DONT_CARE)
         return record_error(GL_INVALID_ENUM);

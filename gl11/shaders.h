@@ -7,8 +7,8 @@ namespace zelvar::gl11 {
 
 enum Attribute { kPosition, kNormal, kColor, kTexcoord, kLightingPosition, kAttributeCount };
 
-constexpr const char* kAttributeNames[kAttributeCount] = {
-    "a_position", "a_normal", "a_color", "a_texcoord", "a_lighting_position"};
+constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_color",
+                                                          "a_texcoord", "a_lighting_position"};
 
 constexpr const char* kVertexShader = R"(
 attribute vec4 a_position;

@@ -43,7 +43,7 @@ struct Light {
     float ambient[4] = {0, 0, 0, 1};
     float diffuse[4] = {0, 0, 0, 1};
     float specular[4] = {0, 0, 0, 1};
-    float position[4] = {0, 0, 1, 0};  // eye coordinates
+    float position[4] = {0, 0, 1, 0};      // eye coordinates
     float spot_direction[3] = {0, 0, -1};  // eye coordinates
     float spot_exponent = 0;
     float spot_cutoff = 180;

@@ -2,6 +2,8 @@
 // texture environment. Images are converted on the CPU to the ES format that
 // holds the same components (internal formats 1 to 4 and the named ones), so
 // ES receives tightly packed bytes whatever the unpack state says.
+#include "textures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,37 +12,64 @@
 
 #include "es2.h"
 #include "state.h"
-#include "textures.h"
 
 namespace zelvar::gl11 {
 namespace {
 
 bool is_power_of_two(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
-bool is_mipmap_filter(GLenum filter) {
-    return filter != GL_NEAREST && filter != GL_LINEAR;
-}
+bool is_mipmap_filter(GLenum filter) { return filter != GL_NEAREST && filter != GL_LINEAR; }
 
 // The base format of an internal format, 0 if OpenGL 1.1 has no such format.
 GLenum base_format(GLint internal) {
     switch (internal) {
-        case GL_ALPHA: case GL_ALPHA4: case GL_ALPHA8: case GL_ALPHA12: case GL_ALPHA16:
+        case GL_ALPHA:
+        case GL_ALPHA4:
+        case GL_ALPHA8:
+        case GL_ALPHA12:
+        case GL_ALPHA16:
             return GL_ALPHA;
-        case 1: case GL_LUMINANCE: case GL_LUMINANCE4: case GL_LUMINANCE8: case GL_LUMINANCE12:
+        case 1:
+        case GL_LUMINANCE:
+        case GL_LUMINANCE4:
+        case GL_LUMINANCE8:
+        case GL_LUMINANCE12:
         case GL_LUMINANCE16:
             return GL_LUMINANCE;
-        case 2: case GL_LUMINANCE_ALPHA: case GL_LUMINANCE4_ALPHA4: case GL_LUMINANCE6_ALPHA2:
-        case GL_LUMINANCE8_ALPHA8: case GL_LUMINANCE12_ALPHA4: case GL_LUMINANCE12_ALPHA12:
+        case 2:
+        case GL_LUMINANCE_ALPHA:
+        case GL_LUMINANCE4_ALPHA4:
+        case GL_LUMINANCE6_ALPHA2:
+        case GL_LUMINANCE8_ALPHA8:
+        case GL_LUMINANCE12_ALPHA4:
+        case GL_LUMINANCE12_ALPHA12:
         case GL_LUMINANCE16_ALPHA16:
             return GL_LUMINANCE_ALPHA;
-        case GL_INTENSITY: case GL_INTENSITY4: case GL_INTENSITY8: case GL_INTENSITY12:
+        case GL_INTENSITY:
+        case GL_INTENSITY4:
+        case GL_INTENSITY8:
+        case GL_INTENSITY12:
         case GL_INTENSITY16:
             return GL_INTENSITY;
-        case 3: case GL_RGB: case GL_R3_G3_B2: case GL_RGB4: case GL_RGB5: case GL_RGB8:
-        case GL_RGB10: case GL_RGB12: case GL_RGB16:
+        case 3:
+        case GL_RGB:
+        case GL_R3_G3_B2:
+        case GL_RGB4:
+        case GL_RGB5:
+        case GL_RGB8:
+        case GL_RGB10:
+        case GL_RGB12:
+        case GL_RGB16:
             return GL_RGB;
-        case 4: case GL_RGBA: case GL_RGBA2: case GL_RGBA4: case GL_RGB5_A1: case GL_RGBA8:
-        case GL_RGB10_A2: case GL_RGBA12: case GL_RGBA16:
+        case 4:
+        case GL_RGBA:
+        case GL_RGBA2:
+        case GL_RGBA4:
+        case GL_RGB5_A1:
+        case GL_RGBA8:
+        case GL_RGB10_A2:
+        case GL_RGBA12:
+        case GL_RGBA16:
             return GL_RGBA;
         default:
             return 0;
@@ -50,7 +79,11 @@ GLenum base_format(GLint internal) {
 // Components per pixel of a client pixel format, 0 for formats not taken.
 int format_components(GLenum format) {
     switch (format) {
-        case GL_RED: case GL_GREEN: case GL_BLUE: case GL_ALPHA: case GL_LUMINANCE:
+        case GL_RED:
+        case GL_GREEN:
+        case GL_BLUE:
+        case GL_ALPHA:
+        case GL_LUMINANCE:
             return 1;
         case GL_LUMINANCE_ALPHA:
             return 2;
@@ -66,11 +99,15 @@ int format_components(GLenum format) {
 // Bytes per component of a client pixel type, 0 for types not taken.
 int type_size(GLenum type) {
     switch (type) {
-        case GL_UNSIGNED_BYTE: case GL_BYTE:
+        case GL_UNSIGNED_BYTE:
+        case GL_BYTE:
             return 1;
-        case GL_UNSIGNED_SHORT: case GL_SHORT:
+        case GL_UNSIGNED_SHORT:
+        case GL_SHORT:
             return 2;
-        case GL_UNSIGNED_INT: case GL_INT: case GL_FLOAT:
+        case GL_UNSIGNED_INT:
+        case GL_INT:
+        case GL_FLOAT:
             return 4;
         default:
             return 0;
@@ -121,14 +158,31 @@ void expand_pixel(const float* c, GLenum format, float* rgba) {
     rgba[0] = rgba[1] = rgba[2] = 0;
     rgba[3] = 1;
     switch (format) {
-        case GL_RED: rgba[0] = c[0]; break;
-        case GL_GREEN: rgba[1] = c[0]; break;
-        case GL_BLUE: rgba[2] = c[0]; break;
-        case GL_ALPHA: rgba[3] = c[0]; break;
-        case GL_LUMINANCE: rgba[0] = rgba[1] = rgba[2] = c[0]; break;
-        case GL_LUMINANCE_ALPHA: rgba[0] = rgba[1] = rgba[2] = c[0]; rgba[3] = c[1]; break;
-        case GL_RGB: std::copy(c, c + 3, rgba); break;
-        case GL_RGBA: std::copy(c, c + 4, rgba); break;
+        case GL_RED:
+            rgba[0] = c[0];
+            break;
+        case GL_GREEN:
+            rgba[1] = c[0];
+            break;
+        case GL_BLUE:
+            rgba[2] = c[0];
+            break;
+        case GL_ALPHA:
+            rgba[3] = c[0];
+            break;
+        case GL_LUMINANCE:
+            rgba[0] = rgba[1] = rgba[2] = c[0];
+            break;
+        case GL_LUMINANCE_ALPHA:
+            rgba[0] = rgba[1] = rgba[2] = c[0];
+            rgba[3] = c[1];
+            break;
+        case GL_RGB:
+            std::copy(c, c + 3, rgba);
+            break;
+        case GL_RGBA:
+            std::copy(c, c + 4, rgba);
+            break;
     }
 }
 
@@ -141,12 +195,17 @@ struct EsFormat {
 // luminance-alpha with both set to the intensity, which samples as (I, I, I, I).
 EsFormat es_format(GLenum base) {
     switch (base) {
-        case GL_ALPHA: return {GL_ALPHA, 1};
-        case GL_LUMINANCE: return {GL_LUMINANCE, 1};
-        case GL_LUMINANCE_ALPHA: return {GL_LUMINANCE_ALPHA, 2};
-        case GL_INTENSITY: return {GL_LUMINANCE_ALPHA, 2};
-        case GL_RGB: return {GL_RGB, 3};
-        default: return {GL_RGBA, 4};
+        case GL_ALPHA:
+            return {GL_ALPHA, 1};
+        case GL_LUMINANCE:
+            return {GL_LUMINANCE, 1};
+        case GL_LUMINANCE_ALPHA:
+        case GL_INTENSITY:
+            return {GL_LUMINANCE_ALPHA, 2};
+        case GL_RGB:
+            return {GL_RGB, 3};
+        default:
+            return {GL_RGBA, 4};
     }
 }
 
@@ -161,8 +220,8 @@ std::vector<unsigned char> convert_image(const void* pixels, int width, int heig
     const PixelStore& u = gl.unpack;
     const int n = format_components(format);
     const int size = type_size(type);
-    const std::size_t row_pixels = static_cast<std::size_t>(u.row_length > 0 ? u.row_length
-                                                                             : width + 2 * border);
+    const std::size_t row_pixels =
+        static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width + 2 * border);
     const std::size_t row_bytes = row_pixels * n * size;
     const std::size_t align = static_cast<std::size_t>(u.alignment);
     const std::size_t stride =
@@ -176,18 +235,34 @@ std::vector<unsigned char> convert_image(const void* pixels, int width, int heig
                                    out_format.components);
     unsigned char* dst = out.data();
     for (int y = 0; y < height; ++y) {
-        const unsigned char* src = start + y * stride;
-        for (int x = 0; x < width; ++x, src += n * size) {
+        const unsigned char* src = start + static_cast<std::size_t>(y) * stride;
+        const std::size_t pixel_bytes = static_cast<std::size_t>(n) * size;
+        for (int x = 0; x < width; ++x, src += pixel_bytes) {
             float c[4], rgba[4];
-            for (int i = 0; i < n; ++i) c[i] = read_component(src + i * size, type, u.swap_bytes);
+            for (int i = 0; i < n; ++i)
+                c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
             expand_pixel(c, format, rgba);
             switch (base) {
-                case GL_ALPHA: *dst++ = to_byte(rgba[3]); break;
-                case GL_LUMINANCE: *dst++ = to_byte(rgba[0]); break;
-                case GL_LUMINANCE_ALPHA: *dst++ = to_byte(rgba[0]); *dst++ = to_byte(rgba[3]); break;
-                case GL_INTENSITY: *dst++ = to_byte(rgba[0]); *dst++ = to_byte(rgba[0]); break;
-                case GL_RGB: for (int i = 0; i < 3; ++i) *dst++ = to_byte(rgba[i]); break;
-                default: for (int i = 0; i < 4; ++i) *dst++ = to_byte(rgba[i]); break;
+                case GL_ALPHA:
+                    *dst++ = to_byte(rgba[3]);
+                    break;
+                case GL_LUMINANCE:
+                    *dst++ = to_byte(rgba[0]);
+                    break;
+                case GL_LUMINANCE_ALPHA:
+                    *dst++ = to_byte(rgba[0]);
+                    *dst++ = to_byte(rgba[3]);
+                    break;
+                case GL_INTENSITY:
+                    *dst++ = to_byte(rgba[0]);
+                    *dst++ = to_byte(rgba[0]);
+                    break;
+                case GL_RGB:
+                    for (int i = 0; i < 3; ++i) *dst++ = to_byte(rgba[i]);
+                    break;
+                default:
+                    for (int i = 0; i < 4; ++i) *dst++ = to_byte(rgba[i]);
+                    break;
             }
         }
     }
@@ -246,7 +321,8 @@ void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
             (pname == GL_TEXTURE_WRAP_S ? t.wrap_s : t.wrap_t) = value;
             return;
         case GL_TEXTURE_BORDER_COLOR:
-            for (int i = 0; i < 4; ++i) t.border_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
+            for (int i = 0; i < 4; ++i)
+                t.border_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
             return;
         case GL_TEXTURE_PRIORITY:
             return;  // residency is ES's business
@@ -398,8 +474,8 @@ void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
 
 void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
     if (refused_inside_begin_end()) return;
-    PixelStore& store = pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT ? gl.pack
-                                                                                  : gl.unpack;
+    PixelStore& store =
+        pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT ? gl.pack : gl.unpack;
     switch (pname) {
         case GL_UNPACK_ALIGNMENT:
         case GL_PACK_ALIGNMENT:
@@ -416,7 +492,9 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
             if (param < 0) return record_error(GL_INVALID_VALUE);
             const bool row_length = pname == GL_UNPACK_ROW_LENGTH || pname == GL_PACK_ROW_LENGTH;
             const bool skip_rows = pname == GL_UNPACK_SKIP_ROWS || pname == GL_PACK_SKIP_ROWS;
-            (row_length ? store.row_length : skip_rows ? store.skip_rows : store.skip_pixels) = param;
+            (row_length  ? store.row_length
+             : skip_rows ? store.skip_rows
+                         : store.skip_pixels) = param;
             return;
         }
         case GL_UNPACK_SWAP_BYTES:

@@ -4,8 +4,8 @@
 namespace zelvar::gl11 {
 
 struct TextureUse {
-    bool enabled = false;    // texturing on and the bound texture complete
-    bool in_shader = false;  // the shader wraps and filters texel by texel
+    bool enabled = false;                     // texturing on and the bound texture complete
+    bool in_shader = false;                   // the shader wraps and filters texel by texel
     bool has_color = true, has_alpha = true;  // which components the format holds
     float size[2] = {1, 1};
     int wrap[2] = {0, 0};  // 0 repeat, 1 clamp (to the border colour), 2 clamp to edge
