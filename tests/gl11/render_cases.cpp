@@ -314,15 +314,54 @@ void texture_formats(const Capture& capture) {
     capture("texture_formats");
 }
 
+// Completeness and mipmaps: a texture with only level 0 under the initial
+// mipmap filter is incomplete and draws as if texturing were off; a full
+// chain, one colour per level, shows which level a shrunken quad samples.
+void mipmaps(const Capture& capture) {
+    OPENGL_INIT(100, 0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLuint names[2];
+    glGenTextures(2, names);
+    glEnable(GL_TEXTURE_2D);
+    std::vector<unsigned char> texels(16 * 16 * 3, 200);
+
+    glBindTexture(GL_TEXTURE_2D, names[0]);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, 16, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    glColor3f(0.2f, 0.6f, 0.3f);
+    glTranslatef(0, 0, -6);
+    CUBO(-2.6f, -1, -1, -0.6f, 1, 0, 1);
+
+    glBindTexture(GL_TEXTURE_2D, names[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    const unsigned char level_colors[5][3] = {
+        {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+    for (int level = 0, size = 16; level < 5; ++level, size /= 2) {
+        for (int i = 0; i < size * size; ++i)
+            for (int c = 0; c < 3; ++c) texels[i * 3 + c] = level_colors[level][c];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, size, size, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     texels.data());
+    }
+    glColor3f(1, 1, 1);
+    CUBO(0, -1.6f, -80, 3, -1.5f, 2, 40);  // running into the distance it crosses the levels
+    capture("mipmaps");
+}
+
 }  // namespace
 
 const RenderCase kRenderCases[] = {
-    {"demo_frames", demo_frames},     {"lit_box", lit_box},
-    {"textured_box", textured_box},   {"sphere", sphere},
-    {"textured_face", textured_face}, {"point_markers", point_markers},
-    {"culled_faces", culled_faces},   {"positional_light", positional_light},
-    {"two_sided", two_sided},         {"materials", materials},
-    {"quad_colors", quad_colors},     {"texture_formats", texture_formats},
+    {"demo_frames", demo_frames},
+    {"lit_box", lit_box},
+    {"textured_box", textured_box},
+    {"sphere", sphere},
+    {"textured_face", textured_face},
+    {"point_markers", point_markers},
+    {"culled_faces", culled_faces},
+    {"positional_light", positional_light},
+    {"two_sided", two_sided},
+    {"materials", materials},
+    {"quad_colors", quad_colors},
+    {"texture_formats", texture_formats},
+    {"mipmaps", mipmaps},
 };
 const int kRenderCaseCount = sizeof kRenderCases / sizeof kRenderCases[0];
 
