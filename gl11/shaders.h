@@ -74,7 +74,7 @@ vec4 light_face(vec3 n, vec3 V, vec4 ambient, vec4 diffuse, vec4 specular, vec4 
         float n_vp = dot(n, VP);
         vec3 term = ambient.rgb * u_light_ambient[i].rgb
                   + max(n_vp, 0.0) * diffuse.rgb * u_light_diffuse[i].rgb;
-        if (n_vp > 0.0) {
+        if (n_vp > 0.0) {  // f = 1 only where n . VP, clamped at 0, is not 0
             float n_h = max(dot(n, normalize(VP + eye)), 0.0);
             float f = shininess == 0.0 ? 1.0 : pow(n_h, shininess);
             term += f * specular.rgb * u_light_specular[i].rgb;

@@ -194,6 +194,22 @@ void materials(const Capture& capture) {
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_CULL_FACE);
 
+    // Lit from behind and aside: where the light grazes past the rim the
+    // highlight's half vector still faces the eye, but OpenGL gives no
+    // specular to a side the light does not reach.
+    const float behind[4] = {1, 0.2f, -0.5f, 0};
+    glDisable(GL_LIGHT1);
+    glLightfv(GL_LIGHT2, GL_POSITION, behind);
+    glLightfv(GL_LIGHT2, GL_SPECULAR, specular);
+    glEnable(GL_LIGHT2);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 2);
+    glPushMatrix();
+    glTranslatef(0, 2.2f, -10);
+    SFERA(0, 0, 0, 1.2f, 48);
+    glPopMatrix();
+    glDisable(GL_LIGHT2);
+    glEnable(GL_LIGHT1);
+
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
     glShadeModel(GL_SMOOTH);
