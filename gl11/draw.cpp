@@ -26,7 +26,7 @@ enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Mat4, Int };
 struct Program {
     GLuint id = 0;
     GLuint buffer = 0;
-    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size;
+    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size, points, viewport;
     Uniform lighting, normalize, two_side, local_viewer, light_count, scene_ambient;
     Uniform light_ambient, light_diffuse, light_specular, light_position, light_spot,
         light_attenuation, material, color_material;
@@ -84,7 +84,7 @@ void normal_matrix(const Matrix& mv, float out[9]) {
             out[col * 3 + row] = static_cast<float>(cof[row][col] * inv);
 }
 
-void upload_transform() {
+void upload_transform(GLenum es_mode) {
     const Matrix& mv = gl.modelview.top();
     const Matrix mvp = gl.projection.top() * mv;
     float normals[9];
@@ -94,6 +94,14 @@ void upload_transform() {
     set(program.normal_matrix, Kind::Mat3, normals, 9);
     set(program.texture_matrix, Kind::Mat4, gl.texture_matrix.top().m.data(), 16);
     set(program.point_size, Kind::Float, &gl.point_size, 1);
+    set_int(program.points, es_mode == GL_POINTS);
+    if (es_mode == GL_POINTS) {
+        const float w = static_cast<float>(gl.viewport[2]) / 2;
+        const float h = static_cast<float>(gl.viewport[3]) / 2;
+        const float viewport[4] = {static_cast<float>(gl.viewport[0]) + w,
+                                   static_cast<float>(gl.viewport[1]) + h, w, h};
+        set(program.viewport, Kind::Vec4, viewport, 4);
+    }
 }
 
 void append(std::vector<float>& out, const float* v, int n) { out.insert(out.end(), v, v + n); }
@@ -234,6 +242,8 @@ bool build_program() {
         {&program.normal_matrix, "u_normal_matrix"},
         {&program.texture_matrix, "u_texture_matrix"},
         {&program.point_size, "u_point_size"},
+        {&program.points, "u_points"},
+        {&program.viewport, "u_viewport"},
         {&program.lighting, "u_lighting"},
         {&program.normalize, "u_normalize"},
         {&program.two_side, "u_two_side"},
@@ -290,7 +300,7 @@ bool build_program() {
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices) {
     if (!program.id) return;
-    upload_transform();
+    upload_transform(es_mode);
     upload_lighting();
     upload_texturing();
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

@@ -362,6 +362,26 @@ void mipmaps(const Capture& capture) {
     capture("mipmaps");
 }
 
+// Points of 1 to 4 pixels at centres on, a quarter off and half off pixel
+// boundaries: which pixels a point covers is OpenGL's rule, so this picture
+// must match to the pixel.
+void point_grid(const Capture& capture) {
+    OPENGL_I2D(0, 0, 0, 0);  // 200 pixels a unit
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    const float offsets[] = {0, 0.25f, 0.5f, 0.75f};
+    for (int size = 1; size <= 4; ++size) {
+        glPointSize(static_cast<float>(size));
+        glBegin(GL_POINTS);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                glVertex2f((size * 40 - 100 + i * 8 + offsets[i]) / 200.0f,
+                           (j * 8 - 12 + offsets[j]) / 200.0f);
+        glEnd();
+    }
+    capture("exact_point_grid");
+}
+
 }  // namespace
 
 const RenderCase kRenderCases[] = {
@@ -378,6 +398,7 @@ const RenderCase kRenderCases[] = {
     {"quad_colors", quad_colors},
     {"texture_formats", texture_formats},
     {"mipmaps", mipmaps},
+    {"point_grid", point_grid},
 };
 const int kRenderCaseCount = sizeof kRenderCases / sizeof kRenderCases[0];
 
