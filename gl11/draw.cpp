@@ -290,7 +290,8 @@ bool build_program() {
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);
         // An offset into the bound buffer, passed as a pointer as ES wants it.
-        const void* offset = reinterpret_cast<const void*>(l.offset);  // NOLINT(performance-no-int-to-ptr)
+        const void* offset =
+            reinterpret_cast<const void*>(l.offset);  // NOLINT(performance-no-int-to-ptr)
         es.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     es.ActiveTexture(GL_TEXTURE0);
