@@ -1,5 +1,6 @@
 // Building the program and drawing: each draw hands ES the vertices of one
 // primitive and the uniforms that changed since the last draw.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -104,7 +105,16 @@ void upload_transform(GLenum es_mode) {
     }
 }
 
-void append(std::vector<float>& out, const float* v, int n) { out.insert(out.end(), v, v + n); }
+// Up to one vec4 per light or material property, filled from the front
+// without touching the heap.
+struct Vec4s {
+    float values[kMaxLights * 5 * 4];
+    std::size_t size = 0;
+    void push(const float* v) {
+        std::copy(v, v + 4, values + size);
+        size += 4;
+    }
+};
 
 void upload_lighting() {
     const bool lighting = is_enabled(GL_LIGHTING);
@@ -116,44 +126,44 @@ void upload_lighting() {
     set(program.scene_ambient, Kind::Vec4, gl.light_model_ambient, 4);
 
     // The enabled lights, packed to the front.
-    std::vector<float> ambient, diffuse, specular, position, spot, attenuation;
+    Vec4s ambient, diffuse, specular, position, spot, attenuation;
     int count = 0;
     for (int i = 0; i < kMaxLights; ++i) {
         if (!is_enabled(GL_LIGHT0 + i)) continue;
         const Light& l = gl.lights[i];
-        append(ambient, l.ambient, 4);
-        append(diffuse, l.diffuse, 4);
-        append(specular, l.specular, 4);
-        append(position, l.position, 4);
+        ambient.push(l.ambient);
+        diffuse.push(l.diffuse);
+        specular.push(l.specular);
+        position.push(l.position);
         const float cos_cutoff =
             l.spot_cutoff == 180 ? -2.0f : static_cast<float>(std::cos(l.spot_cutoff * M_PI / 180));
         const float s[4] = {l.spot_direction[0], l.spot_direction[1], l.spot_direction[2],
                             cos_cutoff};
-        append(spot, s, 4);
+        spot.push(s);
         const float k[4] = {l.attenuation[0], l.attenuation[1], l.attenuation[2], l.spot_exponent};
-        append(attenuation, k, 4);
+        attenuation.push(k);
         ++count;
     }
     set_int(program.light_count, count);
     if (count > 0) {
-        set(program.light_ambient, Kind::Vec4, ambient.data(), ambient.size());
-        set(program.light_diffuse, Kind::Vec4, diffuse.data(), diffuse.size());
-        set(program.light_specular, Kind::Vec4, specular.data(), specular.size());
-        set(program.light_position, Kind::Vec4, position.data(), position.size());
-        set(program.light_spot, Kind::Vec4, spot.data(), spot.size());
-        set(program.light_attenuation, Kind::Vec4, attenuation.data(), attenuation.size());
+        set(program.light_ambient, Kind::Vec4, ambient.values, ambient.size);
+        set(program.light_diffuse, Kind::Vec4, diffuse.values, diffuse.size);
+        set(program.light_specular, Kind::Vec4, specular.values, specular.size);
+        set(program.light_position, Kind::Vec4, position.values, position.size);
+        set(program.light_spot, Kind::Vec4, spot.values, spot.size);
+        set(program.light_attenuation, Kind::Vec4, attenuation.values, attenuation.size);
     }
 
-    std::vector<float> materials;
+    Vec4s materials;
     float tracked[8] = {};
     for (int side = 0; side < 2; ++side) {
         const Material& m = gl.materials[side];
-        append(materials, m.ambient, 4);
-        append(materials, m.diffuse, 4);
-        append(materials, m.specular, 4);
-        append(materials, m.emission, 4);
+        materials.push(m.ambient);
+        materials.push(m.diffuse);
+        materials.push(m.specular);
+        materials.push(m.emission);
         const float shininess[4] = {m.shininess, 0, 0, 0};
-        append(materials, shininess, 4);
+        materials.push(shininess);
 
         const GLenum face = gl.color_material_face;
         const bool this_face =
@@ -167,7 +177,7 @@ void upload_lighting() {
         flags[2] = flag(mode == GL_SPECULAR);
         flags[3] = flag(mode == GL_EMISSION);
     }
-    set(program.material, Kind::Vec4, materials.data(), materials.size());
+    set(program.material, Kind::Vec4, materials.values, materials.size);
     set(program.color_material, Kind::Vec4, tracked, 8);
 }
 
