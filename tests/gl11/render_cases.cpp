@@ -277,8 +277,8 @@ void texture_formats(const Capture& capture) {
                 static_cast<unsigned char>(y * 30), static_cast<unsigned char>(40 + y * 30)};
             rgba.insert(rgba.end(), p, p + 4);
         }
-    GLuint names[6];
-    glGenTextures(6, names);
+    GLuint names[7];
+    glGenTextures(7, names);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -293,11 +293,11 @@ void texture_formats(const Capture& capture) {
     }
     glDisable(GL_BLEND);
 
-    // 24 x 10 RGB rows of 72 bytes, uploaded with 1-byte alignment, repeated
+    // 25 x 10 RGB rows of 75 bytes, uploaded with 1-byte alignment, repeated
     // 2.5 times with linear filtering.
     std::vector<unsigned char> rgb;
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 24; ++x) {
+        for (int x = 0; x < 25; ++x) {
             const unsigned char p[3] = {static_cast<unsigned char>((x * 37 + y * 11) & 255),
                                         static_cast<unsigned char>(x * 10),
                                         static_cast<unsigned char>(y * 25)};
@@ -306,9 +306,22 @@ void texture_formats(const Capture& capture) {
     glBindTexture(GL_TEXTURE_2D, names[4]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, 24, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glColor3f(1, 1, 1);
-    quad(-1.9f, -1.4f, -0.1f, -0.1f, 2.5f);
+    quad(-1.9f, -1.4f, -0.7f, -0.1f, 2.5f);
+
+    // A 12 x 6 window of it, picked by row length and skips, repeated.
+    glBindTexture(GL_TEXTURE_2D, names[6]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 25);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 5);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 2);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 12, 6, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    quad(-0.6f, -1.4f, 0.6f, -0.1f, 2);
 
     // The same image clamped: beyond [0, 1] the edge texels blend with the
     // (black) border colour.
@@ -316,18 +329,77 @@ void texture_formats(const Capture& capture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 24, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glBegin(GL_QUADS);
     glTexCoord2f(-0.2f, -0.2f);
-    glVertex2f(0.1f, -1.4f);
+    glVertex2f(0.7f, -1.4f);
     glTexCoord2f(1.2f, -0.2f);
     glVertex2f(1.9f, -1.4f);
     glTexCoord2f(1.2f, 1.2f);
     glVertex2f(1.9f, -0.1f);
     glTexCoord2f(-0.2f, 1.2f);
-    glVertex2f(0.1f, -0.1f);
+    glVertex2f(0.7f, -0.1f);
     glEnd();
     capture("texture_formats");
+}
+
+// OpenGL 1.1's texture functions: each base format under MODULATE, REPLACE,
+// DECAL (defined for RGB and RGBA only) and BLEND, over a grey ground with
+// blending on so that alpha shows.
+void texture_environment(const Capture& capture) {
+    OPENGL_I2D(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0.45f, 0.5f, 0.55f);
+    glBegin(GL_QUADS);
+    glVertex2f(-2, -1.5f);
+    glVertex2f(2, -1.5f);
+    glVertex2f(2, 1.5f);
+    glVertex2f(-2, 1.5f);
+    glEnd();
+
+    // 8 x 8 RGBA: red across, green down, blue constant, alpha across.
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const unsigned char p[4] = {static_cast<unsigned char>(x * 32),
+                                        static_cast<unsigned char>(y * 32), 160,
+                                        static_cast<unsigned char>(255 - x * 30)};
+            rgba.insert(rgba.end(), p, p + 4);
+        }
+    const GLenum formats[] = {GL_ALPHA,     GL_LUMINANCE, GL_LUMINANCE_ALPHA,
+                              GL_INTENSITY, GL_RGB,       GL_RGBA};
+    const GLenum modes[] = {GL_MODULATE, GL_REPLACE, GL_DECAL, GL_BLEND};
+    const float environment[4] = {0.1f, 0.9f, 0.3f, 0.6f};
+    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, environment);
+    GLuint names[6];
+    glGenTextures(6, names);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0.9f, 0.6f, 0.3f, 0.8f);
+    for (int f = 0; f < 6; ++f) {
+        glBindTexture(GL_TEXTURE_2D, names[f]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formats[f]), 8, 8, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, rgba.data());
+        for (int m = 0; m < 4; ++m) {
+            if (modes[m] == GL_DECAL && formats[f] != GL_RGB && formats[f] != GL_RGBA) continue;
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(modes[m]));
+            const float x0 = -1.9f + f * 0.64f, y0 = 0.7f - m * 0.72f;
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0);
+            glVertex2f(x0, y0);
+            glTexCoord2f(1, 0);
+            glVertex2f(x0 + 0.56f, y0);
+            glTexCoord2f(1, 1);
+            glVertex2f(x0 + 0.56f, y0 + 0.64f);
+            glTexCoord2f(0, 1);
+            glVertex2f(x0, y0 + 0.64f);
+            glEnd();
+        }
+    }
+    capture("texture_environment");
 }
 
 // Completeness and mipmaps: a texture with only level 0 under the initial
@@ -397,6 +469,7 @@ const RenderCase kRenderCases[] = {
     {"materials", materials},
     {"quad_colors", quad_colors},
     {"texture_formats", texture_formats},
+    {"texture_environment", texture_environment},
     {"mipmaps", mipmaps},
     {"point_grid", point_grid},
 };
