@@ -54,6 +54,8 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     if (!lookup || !load_entry_points(lookup)) return 0;
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Like OpenGL's, ES's viewport starts as the first surface's size.
+    es.GetIntegerv(GL_VIEWPORT, gl.viewport);
     return build_program() ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 // Building the program and drawing: each draw hands ES the vertices of one
 // primitive and the uniforms that changed since the last draw.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -26,7 +27,7 @@ enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Mat4, Int };
 struct Program {
     GLuint id = 0;
     GLuint buffer = 0;
-    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size;
+    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size, points, viewport;
     Uniform lighting, normalize, two_side, local_viewer, light_count, scene_ambient;
     Uniform light_ambient, light_diffuse, light_specular, light_position, light_spot,
         light_attenuation, material, color_material;
@@ -84,7 +85,7 @@ void normal_matrix(const Matrix& mv, float out[9]) {
             out[col * 3 + row] = static_cast<float>(cof[row][col] * inv);
 }
 
-void upload_transform() {
+void upload_transform(GLenum es_mode) {
     const Matrix& mv = gl.modelview.top();
     const Matrix mvp = gl.projection.top() * mv;
     float normals[9];
@@ -94,9 +95,26 @@ void upload_transform() {
     set(program.normal_matrix, Kind::Mat3, normals, 9);
     set(program.texture_matrix, Kind::Mat4, gl.texture_matrix.top().m.data(), 16);
     set(program.point_size, Kind::Float, &gl.point_size, 1);
+    set_int(program.points, es_mode == GL_POINTS);
+    if (es_mode == GL_POINTS) {
+        const float w = static_cast<float>(gl.viewport[2]) / 2;
+        const float h = static_cast<float>(gl.viewport[3]) / 2;
+        const float viewport[4] = {static_cast<float>(gl.viewport[0]) + w,
+                                   static_cast<float>(gl.viewport[1]) + h, w, h};
+        set(program.viewport, Kind::Vec4, viewport, 4);
+    }
 }
 
-void append(std::vector<float>& out, const float* v, int n) { out.insert(out.end(), v, v + n); }
+// Up to one vec4 per light or material property, filled from the front
+// without touching the heap.
+struct Vec4s {
+    float values[kMaxLights * 5 * 4];
+    std::size_t size = 0;
+    void push(const float* v) {
+        std::copy(v, v + 4, values + size);
+        size += 4;
+    }
+};
 
 void upload_lighting() {
     const bool lighting = is_enabled(GL_LIGHTING);
@@ -108,44 +126,44 @@ void upload_lighting() {
     set(program.scene_ambient, Kind::Vec4, gl.light_model_ambient, 4);
 
     // The enabled lights, packed to the front.
-    std::vector<float> ambient, diffuse, specular, position, spot, attenuation;
+    Vec4s ambient, diffuse, specular, position, spot, attenuation;
     int count = 0;
     for (int i = 0; i < kMaxLights; ++i) {
         if (!is_enabled(GL_LIGHT0 + i)) continue;
         const Light& l = gl.lights[i];
-        append(ambient, l.ambient, 4);
-        append(diffuse, l.diffuse, 4);
-        append(specular, l.specular, 4);
-        append(position, l.position, 4);
+        ambient.push(l.ambient);
+        diffuse.push(l.diffuse);
+        specular.push(l.specular);
+        position.push(l.position);
         const float cos_cutoff =
             l.spot_cutoff == 180 ? -2.0f : static_cast<float>(std::cos(l.spot_cutoff * M_PI / 180));
         const float s[4] = {l.spot_direction[0], l.spot_direction[1], l.spot_direction[2],
                             cos_cutoff};
-        append(spot, s, 4);
+        spot.push(s);
         const float k[4] = {l.attenuation[0], l.attenuation[1], l.attenuation[2], l.spot_exponent};
-        append(attenuation, k, 4);
+        attenuation.push(k);
         ++count;
     }
     set_int(program.light_count, count);
     if (count > 0) {
-        set(program.light_ambient, Kind::Vec4, ambient.data(), ambient.size());
-        set(program.light_diffuse, Kind::Vec4, diffuse.data(), diffuse.size());
-        set(program.light_specular, Kind::Vec4, specular.data(), specular.size());
-        set(program.light_position, Kind::Vec4, position.data(), position.size());
-        set(program.light_spot, Kind::Vec4, spot.data(), spot.size());
-        set(program.light_attenuation, Kind::Vec4, attenuation.data(), attenuation.size());
+        set(program.light_ambient, Kind::Vec4, ambient.values, ambient.size);
+        set(program.light_diffuse, Kind::Vec4, diffuse.values, diffuse.size);
+        set(program.light_specular, Kind::Vec4, specular.values, specular.size);
+        set(program.light_position, Kind::Vec4, position.values, position.size);
+        set(program.light_spot, Kind::Vec4, spot.values, spot.size);
+        set(program.light_attenuation, Kind::Vec4, attenuation.values, attenuation.size);
     }
 
-    std::vector<float> materials;
+    Vec4s materials;
     float tracked[8] = {};
     for (int side = 0; side < 2; ++side) {
         const Material& m = gl.materials[side];
-        append(materials, m.ambient, 4);
-        append(materials, m.diffuse, 4);
-        append(materials, m.specular, 4);
-        append(materials, m.emission, 4);
+        materials.push(m.ambient);
+        materials.push(m.diffuse);
+        materials.push(m.specular);
+        materials.push(m.emission);
         const float shininess[4] = {m.shininess, 0, 0, 0};
-        append(materials, shininess, 4);
+        materials.push(shininess);
 
         const GLenum face = gl.color_material_face;
         const bool this_face =
@@ -159,7 +177,7 @@ void upload_lighting() {
         flags[2] = flag(mode == GL_SPECULAR);
         flags[3] = flag(mode == GL_EMISSION);
     }
-    set(program.material, Kind::Vec4, materials.data(), materials.size());
+    set(program.material, Kind::Vec4, materials.values, materials.size);
     set(program.color_material, Kind::Vec4, tracked, 8);
 }
 
@@ -234,6 +252,8 @@ bool build_program() {
         {&program.normal_matrix, "u_normal_matrix"},
         {&program.texture_matrix, "u_texture_matrix"},
         {&program.point_size, "u_point_size"},
+        {&program.points, "u_points"},
+        {&program.viewport, "u_viewport"},
         {&program.lighting, "u_lighting"},
         {&program.normalize, "u_normalize"},
         {&program.two_side, "u_two_side"},
@@ -279,10 +299,10 @@ bool build_program() {
     };
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);
-        es.VertexAttribPointer(
-            l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-            reinterpret_cast<const void*>(
-                l.offset));  // NOLINT(performance-no-int-to-ptr): an offset into the bound buffer
+        // An offset into the bound buffer, passed as a pointer as ES wants it.
+        const void* offset =
+            reinterpret_cast<const void*>(l.offset);  // NOLINT(performance-no-int-to-ptr)
+        es.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     es.ActiveTexture(GL_TEXTURE0);
     return true;
@@ -290,7 +310,7 @@ bool build_program() {
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices) {
     if (!program.id) return;
-    upload_transform();
+    upload_transform(es_mode);
     upload_lighting();
     upload_texturing();
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

@@ -31,10 +31,10 @@ void add_quad(std::vector<Piece>& out, std::size_t a, std::size_t b, std::size_t
     add_triangle(out, a, c, d, provoking);
 }
 
-// The triangles (or lines, or points) of a primitive of N vertices; pieces
-// that lack vertices are dropped as OpenGL drops them.
-std::vector<Piece> cut(GLenum primitive, std::size_t n) {
-    std::vector<Piece> out;
+// The triangles (or lines, or points) of a primitive of N vertices, into
+// OUT; pieces that lack vertices are dropped as OpenGL drops them.
+void cut(GLenum primitive, std::size_t n, std::vector<Piece>& out) {
+    out.clear();
     switch (primitive) {
         case GL_POINTS:
             for (std::size_t i = 0; i < n; ++i) out.push_back({{i, i, i}, i});
@@ -72,7 +72,6 @@ std::vector<Piece> cut(GLenum primitive, std::size_t n) {
             for (std::size_t i = 1; i + 1 < n; ++i) add_triangle(out, 0, i, i + 1, 0);
             break;
     }
-    return out;
 }
 
 GLenum es_mode(GLenum primitive) {
@@ -139,8 +138,12 @@ void GLAPIENTRY glEnd(void) {
     const GLenum mode = es_mode(gl.primitive);
     const std::size_t per_piece = vertices_per_piece(mode);
     const bool flat = gl.shade_model == GL_FLAT && mode != GL_POINTS;
-    std::vector<Vertex> out;
-    for (const Piece& piece : cut(gl.primitive, gl.vertices.size())) {
+    // Kept between draws so that their storage is reused.
+    static std::vector<Piece> pieces;
+    static std::vector<Vertex> out;
+    cut(gl.primitive, gl.vertices.size(), pieces);
+    out.clear();
+    for (const Piece& piece : pieces) {
         for (std::size_t k = 0; k < per_piece; ++k) {
             Vertex v = gl.vertices[piece.index[k]];
             if (flat) {

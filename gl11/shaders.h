@@ -22,6 +22,8 @@ uniform mat4 u_modelview;
 uniform mat3 u_normal_matrix;
 uniform mat4 u_texture_matrix;
 uniform float u_point_size;
+uniform bool u_points;
+uniform vec4 u_viewport;  // the viewport transform: offset x, y, scale x, y
 
 uniform bool u_lighting;
 uniform bool u_normalize;
@@ -74,7 +76,7 @@ vec4 light_face(vec3 n, vec3 V, vec4 ambient, vec4 diffuse, vec4 specular, vec4 
         float n_vp = dot(n, VP);
         vec3 term = ambient.rgb * u_light_ambient[i].rgb
                   + max(n_vp, 0.0) * diffuse.rgb * u_light_diffuse[i].rgb;
-        if (n_vp > 0.0) {
+        if (n_vp > 0.0) {  // f = 1 only where n . VP, clamped at 0, is not 0
             float n_h = max(dot(n, normalize(VP + eye)), 0.0);
             float f = shininess == 0.0 ? 1.0 : pow(n_h, shininess);
             term += f * specular.rgb * u_light_specular[i].rgb;
@@ -94,9 +96,23 @@ vec4 light_side(int side, vec3 n, vec3 V) {
     return light_face(n, V, ambient, diffuse, specular, emission, u_material[base + 4].x);
 }
 
+// OpenGL's square points cover the pixels around floor(x) + 0.5 (odd sizes)
+// or floor(x + 0.5) (even sizes) of the rounded size; ES centres a sprite on
+// the point itself. Moving the centre to where OpenGL puts it makes the
+// sprite's edges fall between pixel centres, so both cover the same pixels.
+void place_point() {
+    float size = max(floor(u_point_size + 0.5), 1.0);
+    gl_PointSize = size;
+    if (gl_Position.w == 0.0) return;
+    vec2 window = gl_Position.xy / gl_Position.w * u_viewport.zw + u_viewport.xy;
+    window = mod(size, 2.0) == 1.0 ? floor(window) + 0.5 : floor(window + 0.5);
+    gl_Position.xy = (window - u_viewport.xy) / u_viewport.zw * gl_Position.w;
+}
+
 void main() {
     gl_Position = u_mvp * a_position;
     gl_PointSize = u_point_size;
+    if (u_points) place_point();
     v_texcoord = u_texture_matrix * a_texcoord;
     if (!u_lighting) {
         v_front_color = clamp(a_color, 0.0, 1.0);

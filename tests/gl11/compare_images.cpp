@@ -107,7 +107,10 @@ int main(int argc, char** argv) {
         const double share = static_cast<double>(over) / pixels;
         const std::string errors_a = read_text(reference / (name + ".errors"));
         const std::string errors_b = read_text(candidate / (name + ".errors"));
-        const bool pass = share <= kMaxShareOver && errors_a == errors_b;
+        // Pictures named exact_* show rules (which pixels a point covers) that
+        // leave no room for rounding.
+        const bool exact = name.rfind("exact_", 0) == 0;
+        const bool pass = (exact ? over == 0 : share <= kMaxShareOver) && errors_a == errors_b;
         all_pass = all_pass && pass;
         std::printf("%-24s %9.4f%% %8d %10.4f  %s%s%s\n", name.c_str(), 100 * share, max_difference,
                     sum / (pixels * 3.0), errors_a.c_str(),

@@ -272,6 +272,12 @@ TEST_F(Exact, LibrarySetUpLeavesOpenGlsStateAsDescribed) {
               (std::vector<GLfloat>{0.5f, 0.5f, 0.5f, 1}));
 }
 
+TEST_F(Exact, ViewportStartsAsTheSurface) {
+    GLint viewport[4] = {-1, -1, -1, -1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 64, 64}));
+}
+
 TEST_F(Exact, TextureNamesAreNewAndBindingsReported) {
     GLuint names[3] = {};
     glGenTextures(3, names);

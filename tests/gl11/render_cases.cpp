@@ -194,6 +194,22 @@ void materials(const Capture& capture) {
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_CULL_FACE);
 
+    // Lit from behind and aside: where the light grazes past the rim the
+    // highlight's half vector still faces the eye, but OpenGL gives no
+    // specular to a side the light does not reach.
+    const float behind[4] = {1, 0.2f, -0.5f, 0};
+    glDisable(GL_LIGHT1);
+    glLightfv(GL_LIGHT2, GL_POSITION, behind);
+    glLightfv(GL_LIGHT2, GL_SPECULAR, specular);
+    glEnable(GL_LIGHT2);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 2);
+    glPushMatrix();
+    glTranslatef(0, 2.2f, -10);
+    SFERA(0, 0, 0, 1.2f, 48);
+    glPopMatrix();
+    glDisable(GL_LIGHT2);
+    glEnable(GL_LIGHT1);
+
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
     glShadeModel(GL_SMOOTH);
@@ -261,8 +277,8 @@ void texture_formats(const Capture& capture) {
                 static_cast<unsigned char>(y * 30), static_cast<unsigned char>(40 + y * 30)};
             rgba.insert(rgba.end(), p, p + 4);
         }
-    GLuint names[6];
-    glGenTextures(6, names);
+    GLuint names[7];
+    glGenTextures(7, names);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -277,11 +293,11 @@ void texture_formats(const Capture& capture) {
     }
     glDisable(GL_BLEND);
 
-    // 24 x 10 RGB rows of 72 bytes, uploaded with 1-byte alignment, repeated
+    // 25 x 10 RGB rows of 75 bytes, uploaded with 1-byte alignment, repeated
     // 2.5 times with linear filtering.
     std::vector<unsigned char> rgb;
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 24; ++x) {
+        for (int x = 0; x < 25; ++x) {
             const unsigned char p[3] = {static_cast<unsigned char>((x * 37 + y * 11) & 255),
                                         static_cast<unsigned char>(x * 10),
                                         static_cast<unsigned char>(y * 25)};
@@ -290,9 +306,22 @@ void texture_formats(const Capture& capture) {
     glBindTexture(GL_TEXTURE_2D, names[4]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, 24, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glColor3f(1, 1, 1);
-    quad(-1.9f, -1.4f, -0.1f, -0.1f, 2.5f);
+    quad(-1.9f, -1.4f, -0.7f, -0.1f, 2.5f);
+
+    // A 12 x 6 window of it, picked by row length and skips, repeated.
+    glBindTexture(GL_TEXTURE_2D, names[6]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 25);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 5);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 2);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 12, 6, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    quad(-0.6f, -1.4f, 0.6f, -0.1f, 2);
 
     // The same image clamped: beyond [0, 1] the edge texels blend with the
     // (black) border colour.
@@ -300,29 +329,149 @@ void texture_formats(const Capture& capture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 24, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glBegin(GL_QUADS);
     glTexCoord2f(-0.2f, -0.2f);
-    glVertex2f(0.1f, -1.4f);
+    glVertex2f(0.7f, -1.4f);
     glTexCoord2f(1.2f, -0.2f);
     glVertex2f(1.9f, -1.4f);
     glTexCoord2f(1.2f, 1.2f);
     glVertex2f(1.9f, -0.1f);
     glTexCoord2f(-0.2f, 1.2f);
-    glVertex2f(0.1f, -0.1f);
+    glVertex2f(0.7f, -0.1f);
     glEnd();
     capture("texture_formats");
+}
+
+// OpenGL 1.1's texture functions: each base format under MODULATE, REPLACE,
+// DECAL (defined for RGB and RGBA only) and BLEND, over a grey ground with
+// blending on so that alpha shows.
+void texture_environment(const Capture& capture) {
+    OPENGL_I2D(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0.45f, 0.5f, 0.55f);
+    glBegin(GL_QUADS);
+    glVertex2f(-2, -1.5f);
+    glVertex2f(2, -1.5f);
+    glVertex2f(2, 1.5f);
+    glVertex2f(-2, 1.5f);
+    glEnd();
+
+    // 8 x 8 RGBA: red across, green down, blue constant, alpha across.
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const unsigned char p[4] = {static_cast<unsigned char>(x * 32),
+                                        static_cast<unsigned char>(y * 32), 160,
+                                        static_cast<unsigned char>(255 - x * 30)};
+            rgba.insert(rgba.end(), p, p + 4);
+        }
+    const GLenum formats[] = {GL_ALPHA,     GL_LUMINANCE, GL_LUMINANCE_ALPHA,
+                              GL_INTENSITY, GL_RGB,       GL_RGBA};
+    const GLenum modes[] = {GL_MODULATE, GL_REPLACE, GL_DECAL, GL_BLEND};
+    const float environment[4] = {0.1f, 0.9f, 0.3f, 0.6f};
+    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, environment);
+    GLuint names[6];
+    glGenTextures(6, names);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0.9f, 0.6f, 0.3f, 0.8f);
+    for (int f = 0; f < 6; ++f) {
+        glBindTexture(GL_TEXTURE_2D, names[f]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formats[f]), 8, 8, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, rgba.data());
+        for (int m = 0; m < 4; ++m) {
+            if (modes[m] == GL_DECAL && formats[f] != GL_RGB && formats[f] != GL_RGBA) continue;
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(modes[m]));
+            const float x0 = -1.9f + f * 0.64f, y0 = 0.7f - m * 0.72f;
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0);
+            glVertex2f(x0, y0);
+            glTexCoord2f(1, 0);
+            glVertex2f(x0 + 0.56f, y0);
+            glTexCoord2f(1, 1);
+            glVertex2f(x0 + 0.56f, y0 + 0.64f);
+            glTexCoord2f(0, 1);
+            glVertex2f(x0, y0 + 0.64f);
+            glEnd();
+        }
+    }
+    capture("texture_environment");
+}
+
+// Completeness and mipmaps: a texture with only level 0 under the initial
+// mipmap filter is incomplete and draws as if texturing were off; a full
+// chain, one colour per level, shows which level a shrunken quad samples.
+void mipmaps(const Capture& capture) {
+    OPENGL_INIT(100, 0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLuint names[2];
+    glGenTextures(2, names);
+    glEnable(GL_TEXTURE_2D);
+    std::vector<unsigned char> texels(16 * 16 * 3, 200);
+
+    glBindTexture(GL_TEXTURE_2D, names[0]);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, 16, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    glColor3f(0.2f, 0.6f, 0.3f);
+    glTranslatef(0, 0, -6);
+    CUBO(-2.6f, -1, -1, -0.6f, 1, 0, 1);
+
+    glBindTexture(GL_TEXTURE_2D, names[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    const unsigned char level_colors[5][3] = {
+        {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+    for (int level = 0, size = 16; level < 5; ++level, size /= 2) {
+        for (int i = 0; i < size * size; ++i)
+            for (int c = 0; c < 3; ++c) texels[i * 3 + c] = level_colors[level][c];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, size, size, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     texels.data());
+    }
+    glColor3f(1, 1, 1);
+    CUBO(0, -1.6f, -80, 3, -1.5f, 2, 40);  // running into the distance it crosses the levels
+    capture("mipmaps");
+}
+
+// Points of 1 to 4 pixels at centres on, a quarter off and half off pixel
+// boundaries: which pixels a point covers is OpenGL's rule, so this picture
+// must match to the pixel.
+void point_grid(const Capture& capture) {
+    OPENGL_I2D(0, 0, 0, 0);  // 200 pixels a unit
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    const float offsets[] = {0, 0.25f, 0.5f, 0.75f};
+    for (int size = 1; size <= 4; ++size) {
+        glPointSize(static_cast<float>(size));
+        glBegin(GL_POINTS);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                glVertex2f((size * 40 - 100 + i * 8 + offsets[i]) / 200.0f,
+                           (j * 8 - 12 + offsets[j]) / 200.0f);
+        glEnd();
+    }
+    capture("exact_point_grid");
 }
 
 }  // namespace
 
 const RenderCase kRenderCases[] = {
-    {"demo_frames", demo_frames},     {"lit_box", lit_box},
-    {"textured_box", textured_box},   {"sphere", sphere},
-    {"textured_face", textured_face}, {"point_markers", point_markers},
-    {"culled_faces", culled_faces},   {"positional_light", positional_light},
-    {"two_sided", two_sided},         {"materials", materials},
-    {"quad_colors", quad_colors},     {"texture_formats", texture_formats},
+    {"demo_frames", demo_frames},
+    {"lit_box", lit_box},
+    {"textured_box", textured_box},
+    {"sphere", sphere},
+    {"textured_face", textured_face},
+    {"point_markers", point_markers},
+    {"culled_faces", culled_faces},
+    {"positional_light", positional_light},
+    {"two_sided", two_sided},
+    {"materials", materials},
+    {"quad_colors", quad_colors},
+    {"texture_formats", texture_formats},
+    {"texture_environment", texture_environment},
+    {"mipmaps", mipmaps},
+    {"point_grid", point_grid},
 };
 const int kRenderCaseCount = sizeof kRenderCases / sizeof kRenderCases[0];
 
