@@ -308,7 +308,13 @@ void texture_formats(const Capture& capture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glColor3f(1, 1, 1);
+    // Through a projective texture matrix: q = 1 + 0.4 s.
+    glMatrixMode(GL_TEXTURE);
+    const float projective[16] = {1, 0, 0, 0.4f, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glLoadMatrixf(projective);
     quad(-1.9f, -1.4f, -0.7f, -0.1f, 2.5f);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
 
     // A 12 x 6 window of it, picked by row length and skips, repeated.
     glBindTexture(GL_TEXTURE_2D, names[6]);
