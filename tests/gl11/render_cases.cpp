@@ -210,6 +210,15 @@ void materials(const Capture& capture) {
     glDisable(GL_LIGHT2);
     glEnable(GL_LIGHT1);
 
+    // Without GL_NORMALIZE a scaled sphere's normals keep the scale.
+    glDisable(GL_NORMALIZE);
+    glPushMatrix();
+    glTranslatef(4.2f, 2.6f, -10);
+    glScalef(0.5f, 0.5f, 0.5f);
+    SFERA(0, 0, 0, 2, 24);
+    glPopMatrix();
+    glEnable(GL_NORMALIZE);
+
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
     glShadeModel(GL_SMOOTH);
