@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "es2.h"
@@ -24,17 +26,41 @@ struct Uniform {
 
 enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Mat4, Int };
 
+// One compiled combination of features, with its uniforms (uniform values
+// belong to a program in ES, so each keeps its own record of them).
 struct Program {
     GLuint id = 0;
-    GLuint buffer = 0;
-    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size, points, viewport;
-    Uniform lighting, normalize, two_side, local_viewer, light_count, scene_ambient;
-    Uniform light_ambient, light_diffuse, light_specular, light_position, light_spot,
+    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size, viewport;
+    Uniform scene_ambient, light_ambient, light_diffuse, light_specular, light_position, light_spot,
         light_attenuation, material, color_material;
-    Uniform texturing, texture, env_mode, env_color, texel_has, sample_in_shader, texture_size,
-        wrap, linear, border_color;
+    Uniform texture, env_color, texture_size, wrap, linear, border_color;
 };
-Program program;
+
+// The features a draw needs, which pick its program.
+enum Feature : unsigned {
+    kLighting = 1u << 0,
+    kLocalViewer = 1u << 1,
+    kSpot = 1u << 2,
+    kNormalize = 1u << 3,
+    kColorMaterial = 1u << 4,
+    kTwoSide = 1u << 5,
+    kTexturing = 1u << 6,
+    kSampleInShader = 1u << 7,
+    kPoints = 1u << 8,
+    kProjectiveTexcoord = 1u << 9,
+    kTexelColor = 1u << 10,
+    kTexelAlpha = 1u << 11,
+    kTexelIntensity = 1u << 12,
+    kEnvShift = 13,        // 2 bits: modulate, decal, blend, replace
+    kLightCountShift = 15  // 4 bits: 1 to 8 lights
+};
+
+struct Context {
+    std::map<unsigned, Program> programs;
+    Program* current = nullptr;
+    GLuint vertex_buffer = 0, index_buffer = 0;
+};
+Context context;
 
 void set(Uniform& u, Kind kind, const float* values, std::size_t count) {
     if (u.location < 0) return;
@@ -85,7 +111,7 @@ void normal_matrix(const Matrix& mv, float out[9]) {
             out[col * 3 + row] = static_cast<float>(cof[row][col] * inv);
 }
 
-void upload_transform(GLenum es_mode) {
+void upload_transform(Program& program, GLenum es_mode) {
     const Matrix& mv = gl.modelview.top();
     const Matrix mvp = gl.projection.top() * mv;
     float normals[9];
@@ -95,7 +121,6 @@ void upload_transform(GLenum es_mode) {
     set(program.normal_matrix, Kind::Mat3, normals, 9);
     set(program.texture_matrix, Kind::Mat4, gl.texture_matrix.top().m.data(), 16);
     set(program.point_size, Kind::Float, &gl.point_size, 1);
-    set_int(program.points, es_mode == GL_POINTS);
     if (es_mode == GL_POINTS) {
         const float w = static_cast<float>(gl.viewport[2]) / 2;
         const float h = static_cast<float>(gl.viewport[3]) / 2;
@@ -116,13 +141,7 @@ struct Vec4s {
     }
 };
 
-void upload_lighting() {
-    const bool lighting = is_enabled(GL_LIGHTING);
-    set_int(program.lighting, lighting);
-    set_int(program.two_side, gl.two_side && lighting);
-    if (!lighting) return;
-    set_int(program.normalize, is_enabled(GL_NORMALIZE));
-    set_int(program.local_viewer, gl.local_viewer);
+void upload_lighting(Program& program) {
     set(program.scene_ambient, Kind::Vec4, gl.light_model_ambient, 4);
 
     // The enabled lights, packed to the front.
@@ -144,8 +163,23 @@ void upload_lighting() {
         attenuation.push(k);
         ++count;
     }
-    set_int(program.light_count, count);
-    if (count > 0) {
+    if (count == 0) {
+        // The program always has one light; a dark one adds nothing.
+        const Light dark = [] {
+            Light l;
+            l.diffuse[0] = l.diffuse[1] = l.diffuse[2] = 0;
+            return l;
+        }();
+        ambient.push(dark.ambient);
+        diffuse.push(dark.diffuse);
+        specular.push(dark.specular);
+        position.push(dark.position);
+        const float s[4] = {0, 0, -1, -2};
+        spot.push(s);
+        const float k[4] = {1, 0, 0, 0};
+        attenuation.push(k);
+    }
+    {
         set(program.light_ambient, Kind::Vec4, ambient.values, ambient.size);
         set(program.light_diffuse, Kind::Vec4, diffuse.values, diffuse.size);
         set(program.light_specular, Kind::Vec4, specular.values, specular.size);
@@ -181,21 +215,8 @@ void upload_lighting() {
     set(program.color_material, Kind::Vec4, tracked, 8);
 }
 
-void upload_texturing() {
-    const TextureUse use = prepare_texture();
-    set_int(program.texturing, use.enabled);
-    if (!use.enabled) return;
-    const GLenum mode = gl.texture_env_mode;
-    set_int(program.env_mode, mode == GL_MODULATE ? 0
-                              : mode == GL_DECAL  ? 1
-                              : mode == GL_BLEND  ? 2
-                                                  : 3);
+void upload_texturing(Program& program, const TextureUse& use) {
     set(program.env_color, Kind::Vec4, gl.texture_env_color, 4);
-    const Texture& t = gl.textures[gl.bound_texture];
-    const bool intensity = t.levels[0].base_format == GL_INTENSITY;
-    const float has[3] = {float(use.has_color), float(use.has_alpha), float(intensity)};
-    set(program.texel_has, Kind::Vec3, has, 3);
-    set_int(program.sample_in_shader, use.in_shader);
     if (!use.in_shader) return;
     set(program.texture_size, Kind::Vec2, use.size, 2);
     const float wrap[2] = {float(use.wrap[0]), float(use.wrap[1])};
@@ -204,9 +225,10 @@ void upload_texturing() {
     set(program.border_color, Kind::Vec4, use.border, 4);
 }
 
-GLuint compile(GLenum type, const char* source, const char* what) {
+GLuint compile(GLenum type, const std::string& source, const char* what) {
     const GLuint shader = es.CreateShader(type);
-    es.ShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    es.ShaderSource(shader, 1, &text, nullptr);
     es.CompileShader(shader);
     GLint ok = 0;
     es.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -219,13 +241,42 @@ GLuint compile(GLenum type, const char* source, const char* what) {
     return shader;
 }
 
-}  // namespace
+std::string defines(unsigned features) {
+    std::string d;
+    const struct {
+        unsigned bit;
+        const char* name;
+    } names[] = {{kLighting, "LIGHTING"},
+                 {kLocalViewer, "LOCAL_VIEWER"},
+                 {kSpot, "SPOT"},
+                 {kNormalize, "NORMALIZE"},
+                 {kColorMaterial, "COLOR_MATERIAL"},
+                 {kTwoSide, "TWO_SIDE"},
+                 {kTexturing, "TEXTURING"},
+                 {kSampleInShader, "SAMPLE_IN_SHADER"},
+                 {kPoints, "POINTS"},
+                 {kProjectiveTexcoord, "PROJECTIVE_TEXCOORD"},
+                 {kTexelColor, "TEXEL_COLOR"},
+                 {kTexelAlpha, "TEXEL_ALPHA"},
+                 {kTexelIntensity, "TEXEL_INTENSITY"}};
+    for (const auto& n : names)
+        if (features & n.bit) d += std::string("#define ") + n.name + "\n";
+    if (features & kLighting)
+        d += "#define LIGHT_COUNT " + std::to_string((features >> kLightCountShift) & 15u) + "\n";
+    if (features & kTexturing) {
+        const char* modes[] = {"ENV_MODULATE", "ENV_DECAL", "ENV_BLEND", "ENV_REPLACE"};
+        d += std::string("#define ") + modes[(features >> kEnvShift) & 3u] + "\n";
+    }
+    return d;
+}
 
-bool build_program() {
-    program = Program{};
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, "fragment");
-    if (!vs || !fs) return false;
+// Compiles and links the program for FEATURES; id 0 if ES refuses it.
+Program build_program(unsigned features) {
+    Program program;
+    const std::string d = defines(features);
+    const GLuint vs = compile(GL_VERTEX_SHADER, d + kVertexShader, "vertex");
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, d + kFragmentShader, "fragment");
+    if (!vs || !fs) return program;
     const GLuint id = es.CreateProgram();
     es.AttachShader(id, vs);
     es.AttachShader(id, fs);
@@ -237,7 +288,7 @@ bool build_program() {
         char log[2048] = "";
         es.GetProgramInfoLog(id, sizeof log, nullptr, log);
         std::fprintf(stderr, "zelvar: cannot link the shader program: %s\n", log);
-        return false;
+        return program;
     }
     program.id = id;
     es.UseProgram(id);
@@ -252,13 +303,7 @@ bool build_program() {
         {&program.normal_matrix, "u_normal_matrix"},
         {&program.texture_matrix, "u_texture_matrix"},
         {&program.point_size, "u_point_size"},
-        {&program.points, "u_points"},
         {&program.viewport, "u_viewport"},
-        {&program.lighting, "u_lighting"},
-        {&program.normalize, "u_normalize"},
-        {&program.two_side, "u_two_side"},
-        {&program.local_viewer, "u_local_viewer"},
-        {&program.light_count, "u_light_count"},
         {&program.scene_ambient, "u_scene_ambient"},
         {&program.light_ambient, "u_light_ambient"},
         {&program.light_diffuse, "u_light_diffuse"},
@@ -268,12 +313,8 @@ bool build_program() {
         {&program.light_attenuation, "u_light_attenuation"},
         {&program.material, "u_material"},
         {&program.color_material, "u_color_material"},
-        {&program.texturing, "u_texturing"},
         {&program.texture, "u_texture"},
-        {&program.env_mode, "u_env_mode"},
         {&program.env_color, "u_env_color"},
-        {&program.texel_has, "u_texel_has"},
-        {&program.sample_in_shader, "u_sample_in_shader"},
         {&program.texture_size, "u_texture_size"},
         {&program.wrap, "u_wrap"},
         {&program.linear, "u_linear"},
@@ -281,10 +322,69 @@ bool build_program() {
     };
     for (const Named& u : uniforms) u.uniform->location = es.GetUniformLocation(id, u.name);
     set_int(program.texture, 0);
+    return program;
+}
 
-    // One stream buffer, refilled by every draw; the attribute layout is fixed.
-    es.GenBuffers(1, &program.buffer);
-    es.BindBuffer(GL_ARRAY_BUFFER, program.buffer);
+unsigned enabled_light_count() {
+    unsigned count = 0;
+    for (int i = 0; i < kMaxLights; ++i) count += is_enabled(GL_LIGHT0 + i);
+    return count;
+}
+
+unsigned features_for(GLenum es_mode, const TextureUse& texture) {
+    unsigned f = es_mode == GL_POINTS ? unsigned{kPoints} : 0u;
+    if (is_enabled(GL_LIGHTING)) {
+        f |= kLighting;
+        f |= std::max(1u, enabled_light_count()) << kLightCountShift;
+        if (gl.local_viewer) f |= kLocalViewer;
+        if (is_enabled(GL_NORMALIZE)) f |= kNormalize;
+        if (is_enabled(GL_COLOR_MATERIAL)) f |= kColorMaterial;
+        if (gl.two_side) f |= kTwoSide;
+        for (int i = 0; i < kMaxLights; ++i)
+            if (is_enabled(GL_LIGHT0 + i) && gl.lights[i].spot_cutoff != 180) f |= kSpot;
+    }
+    if (texture.enabled) {
+        f |= kTexturing;
+        if (texture.in_shader) f |= kSampleInShader;
+        if (texture.has_color) f |= kTexelColor;
+        if (texture.has_alpha) f |= kTexelAlpha;
+        if (texture.intensity) f |= kTexelIntensity;
+        // Texture coordinates come with q = 1; only a texture matrix whose last
+        // row is not (0, 0, r, 1) makes the fragment divide by q.
+        const auto& t = gl.texture_matrix.top().m;
+        if (t[3] != 0 || t[7] != 0 || t[15] != 1) f |= kProjectiveTexcoord;
+        const GLenum mode = gl.texture_env_mode;
+        const unsigned env = mode == GL_MODULATE ? 0
+                             : mode == GL_DECAL  ? 1
+                             : mode == GL_BLEND  ? 2
+                                                 : 3;
+        f |= env << kEnvShift;
+    }
+    return f;
+}
+
+// The program for FEATURES, built on first use and made current.
+Program* use_program(unsigned features) {
+    auto it = context.programs.find(features);
+    if (it == context.programs.end())
+        it = context.programs.emplace(features, build_program(features)).first;
+    Program* program = &it->second;
+    if (!program->id) return nullptr;
+    if (program != context.current) es.UseProgram(program->id);
+    context.current = program;
+    return program;
+}
+
+}  // namespace
+
+bool build_program() {
+    context = Context{};
+    // One stream buffer each for vertices and indices, refilled by every
+    // draw; the attribute layout is fixed.
+    es.GenBuffers(1, &context.vertex_buffer);
+    es.GenBuffers(1, &context.index_buffer);
+    es.BindBuffer(GL_ARRAY_BUFFER, context.vertex_buffer);
+    es.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, context.index_buffer);
     struct Layout {
         Attribute index;
         GLint size;
@@ -305,17 +405,26 @@ bool build_program() {
         es.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     es.ActiveTexture(GL_TEXTURE0);
-    return true;
+    // The plainest program, built now so that a context that cannot compile
+    // the shaders is refused at load time.
+    return use_program(kLighting | 1u << kLightCountShift | kTexturing) != nullptr;
 }
 
-void draw(GLenum es_mode, const std::vector<Vertex>& vertices) {
-    if (!program.id) return;
-    upload_transform(es_mode);
-    upload_lighting();
-    upload_texturing();
+void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
+          const std::vector<GLushort>* indices) {
+    const TextureUse texture = prepare_texture();
+    Program* program = use_program(features_for(es_mode, texture));
+    if (!program) return;
+    upload_transform(*program, es_mode);
+    if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
+    if (texture.enabled) upload_texturing(*program, texture);
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                   vertices.data(), GL_STREAM_DRAW);
-    es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
+    if (!indices) return es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
+    es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
+                  GL_STREAM_DRAW);
+    es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 }  // namespace zelvar::gl11

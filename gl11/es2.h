@@ -30,6 +30,7 @@ namespace zelvar::gl11 {
     X(void, DepthMask, (GLboolean flag))                                                        \
     X(void, Disable, (GLenum cap))                                                              \
     X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count))                              \
+    X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices))        \
     X(void, Enable, (GLenum cap))                                                               \
     X(void, EnableVertexAttribArray, (GLuint index))                                            \
     X(void, Finish, (void))                                                                     \

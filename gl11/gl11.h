@@ -4,8 +4,10 @@
 // with OpenGL 1.1's behaviour, the immediate-mode, matrix, lighting, texture
 // and raster entry points the Zelvar library and its demo call, plus
 // gluPerspective and a few glGet queries; they are declared by <GL/gl.h> and
-// <GL/glu.h> as usual. Underneath, one GLSL ES 1.00 program draws everything
-// with the ES 2 functions the embedder hands in, one draw per glEnd.
+// <GL/glu.h> as usual. Underneath, GLSL ES 1.00 programs (one per combination
+// of features in use: lighting, texturing, points ...; the demo's scene uses
+// two) draw everything with the ES 2 functions the embedder hands in, one draw
+// per glEnd, sending only the uniforms that changed.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup
@@ -15,7 +17,8 @@
 // Textures whose size is not a power of two are kept at their own size; where
 // OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap
 // filters), the fragment shader wraps and filters them texel by texel.
-// Everything runs on the thread that owns the ES context.
+// The subset owns the ES context's program, buffer and texture bindings;
+// everything runs on the thread that owns it.
 #pragma once
 
 #ifdef __cplusplus

@@ -141,7 +141,18 @@ void GLAPIENTRY glEnd(void) {
     // Kept between draws so that their storage is reused.
     static std::vector<Piece> pieces;
     static std::vector<Vertex> out;
+    static std::vector<GLushort> indices;
     cut(gl.primitive, gl.vertices.size(), pieces);
+    if (pieces.empty()) return;
+
+    // Smooth surfaces share their vertices, so each is shaded once.
+    if (!flat && mode == GL_TRIANGLES && gl.vertices.size() <= 0xFFFF) {
+        indices.clear();
+        for (const Piece& piece : pieces)
+            for (std::size_t k = 0; k < 3; ++k)
+                indices.push_back(static_cast<GLushort>(piece.index[k]));
+        return draw(mode, gl.vertices, &indices);
+    }
     out.clear();
     for (const Piece& piece : pieces) {
         for (std::size_t k = 0; k < per_piece; ++k) {
@@ -156,7 +167,7 @@ void GLAPIENTRY glEnd(void) {
             out.push_back(v);
         }
     }
-    if (!out.empty()) draw(mode, out);
+    draw(mode, out);
 }
 
 void GLAPIENTRY glVertex2f(GLfloat x, GLfloat y) { add_vertex(x, y, 0, 1); }

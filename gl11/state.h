@@ -148,9 +148,12 @@ MatrixStack& current_matrix_stack();
 // OpenGL creates a texture object when a name is first bound.
 Texture& bound_texture();
 
-// Draws one primitive's vertices (already in ES order) with the current state.
-void draw(GLenum es_mode, const std::vector<Vertex>& vertices);
-// Builds the shader program on the current ES context.
+// Draws one primitive with the current state: its vertices in ES order, or
+// its distinct vertices and the INDICES that list them in ES order.
+void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
+          const std::vector<GLushort>* indices = nullptr);
+// Sets up the drawing objects on the current ES context and builds the first
+// shader program; false when ES cannot compile it.
 bool build_program();
 
 }  // namespace zelvar::gl11

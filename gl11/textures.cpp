@@ -368,6 +368,7 @@ TextureUse prepare_texture() {
     use.size[1] = static_cast<float>(level0.height);
     use.has_color = level0.base_format != GL_ALPHA;
     use.has_alpha = level0.base_format != GL_LUMINANCE && level0.base_format != GL_RGB;
+    use.intensity = level0.base_format == GL_INTENSITY;
 
     const bool power_of_two = is_power_of_two(level0.width) && is_power_of_two(level0.height);
     const bool es_can_wrap =

@@ -210,6 +210,15 @@ void materials(const Capture& capture) {
     glDisable(GL_LIGHT2);
     glEnable(GL_LIGHT1);
 
+    // Without GL_NORMALIZE a scaled sphere's normals keep the scale.
+    glDisable(GL_NORMALIZE);
+    glPushMatrix();
+    glTranslatef(4.2f, 2.6f, -10);
+    glScalef(0.5f, 0.5f, 0.5f);
+    SFERA(0, 0, 0, 2, 24);
+    glPopMatrix();
+    glEnable(GL_NORMALIZE);
+
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
     glShadeModel(GL_SMOOTH);
@@ -308,7 +317,13 @@ void texture_formats(const Capture& capture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, 25, 10, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glColor3f(1, 1, 1);
+    // Through a projective texture matrix: q = 1 + 0.4 s.
+    glMatrixMode(GL_TEXTURE);
+    const float projective[16] = {1, 0, 0, 0.4f, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glLoadMatrixf(projective);
     quad(-1.9f, -1.4f, -0.7f, -0.1f, 2.5f);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
 
     // A 12 x 6 window of it, picked by row length and skips, repeated.
     glBindTexture(GL_TEXTURE_2D, names[6]);
