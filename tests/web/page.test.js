@@ -21,8 +21,10 @@ function assertScene(picture, x = 0, y = 0) {
   assert.ok(floor[0] + floor[1] + floor[2] > 120 && floor[0] > floor[2], `lit floor in front, got ${floor}`);
 }
 
+// Errors and warnings on the console; WebGL reports misuse as warnings.
 function consoleErrors(log) {
-  return log.console.filter(message => message.type === 'error').map(message => message.text);
+  return log.console.filter(message => message.type === 'error' || message.type === 'warn')
+      .map(message => message.text);
 }
 
 describe('the demo page in Chromium', () => {
@@ -74,7 +76,7 @@ describe('the demo page in Chromium', () => {
     assert.equal((await web.status(page)).frames, ended.frames, 'no frame after Escape');
 
     assert.deepEqual(log.errors, [], 'no uncaught error');
-    assert.deepEqual(consoleErrors(log), [], 'no console error');
+    assert.deepEqual(consoleErrors(log), [], 'no console error or warning');
     await page.close();
   });
 
