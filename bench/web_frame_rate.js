@@ -28,9 +28,7 @@ function measure(page, seconds) {
 
 async function main() {
   const seconds = Number(process.argv[2] || 3), rounds = Number(process.argv[3] || 5);
-  const server = await web.serve(web.siteDir());
-  const browser = await web.launch();
-  try {
+  await web.withBrowser(async ({server, browser}) => {
     // The browser's own pace on an empty page, for comparison.
     const empty = await browser.newPage();
     await empty.setViewport({width: 1024, height: 768});
@@ -48,10 +46,7 @@ async function main() {
                 `swaps / animation frames ${median(ratios).toFixed(3)} ` +
                 `(median of ${rounds} rounds of ${seconds} s); ` +
                 `an empty page gets ${idle.rafs.toFixed(1)} animation frames/s`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 }
 main().catch(error => {
   console.error(`web_frame_rate: ${error.message}`);

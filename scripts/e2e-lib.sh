@@ -24,6 +24,26 @@ demo_open() {
   DEMO_WINDOW=$(demo_window)
 }
 
+# demo_record TRACE BINARY WORKDIR: runs the demo in WORKDIR under apitrace,
+# recording into TRACE; answers No twice (800 x 600), lets it draw for a
+# second after its first picture, presses Escape and fails unless it ends
+# with status 0.
+demo_record() {
+  DEMO_ERR=$(mktemp)
+  (cd "$3" && exec apitrace trace -o "$1" "$2") >/dev/null 2>"$DEMO_ERR" &
+  DEMO_PID=$!
+  trap demo_kill EXIT
+  answer "Video!" no
+  answer "Memoria!" no
+  local win
+  win=$(demo_window)
+  wait_drawn "$win" "$(mktemp --suffix=.png)"
+  sleep 1
+  press_escape "$win"
+  wait_exit 5
+  [ "$DEMO_STATUS" = 0 ] || fail "Escape gave status $DEMO_STATUS"
+}
+
 # wait_dialog CAPTION: prints the id of the dialog window with that title.
 wait_dialog() {
   local id

@@ -6,19 +6,14 @@ const web = require('./harness');
 
 async function main() {
   const [frames, out] = process.argv.slice(2);
-  const server = await web.serve(web.siteDir());
-  const browser = await web.launch();
-  try {
+  await web.withBrowser(async ({server, browser}) => {
     const {page, log} = await web.openDemo(browser, `${server.url}?frames=${frames}`, ['no', 'no']);
     await web.waitState(page, 'stopped');
     const status = await web.status(page);
     if (status.frames !== frames) throw new Error(`stopped after frame ${status.frames}, not ${frames}`);
     fs.writeFileSync(out, await page.screenshot({clip: {x: 0, y: 0, width: 800, height: 600}, type: 'png'}));
     if (log.errors.length) throw new Error(`uncaught errors: ${log.errors.join('; ')}`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 }
 main().catch(error => {
   console.error(`capture_frame: ${error.message}`);

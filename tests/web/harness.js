@@ -84,6 +84,22 @@ async function launch() {
   return browser;
 }
 
+// Serves the built page and launches the browser for FN({server, browser}),
+// closing both afterwards.
+async function withBrowser(fn) {
+  const server = await serve(siteDir());
+  try {
+    const browser = await launch();
+    try {
+      return await fn({server, browser});
+    } finally {
+      await browser.close();
+    }
+  } finally {
+    await server.close();
+  }
+}
+
 // Opens the page at URL with the given viewport and answers its questions
 // in order ('yes' is OK, 'no' is Cancel). The returned log collects the
 // dialogs' messages, console messages and uncaught errors.
@@ -142,5 +158,5 @@ function regionMean(picture, x, y, width, height) {
 }
 
 module.exports = {
-  siteDir, serve, launch, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
+  siteDir, serve, launch, withBrowser, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
 };

@@ -11,19 +11,9 @@ demo=$1 assets=$2
 out=$(mktemp -d)
 
 # Native: the first frames as the demo drew them, replayed by apitrace.
-DEMO_ERR=$out/stderr
-(cd "$assets" && exec apitrace trace -o "$out/demo.trace" "$demo") >/dev/null 2>"$DEMO_ERR" &
-DEMO_PID=$!
-trap demo_kill EXIT
-answer "Video!" no
-answer "Memoria!" no
-win=$(demo_window)
-wait_drawn "$win" "$out/shot.png"
-press_escape "$win"
-wait_exit 5
-[ "$DEMO_STATUS" = 0 ] || fail "Escape gave status $DEMO_STATUS"
+demo_record "$out/demo.trace" "$demo" "$assets"
 apitrace dump-images --calls='*/frame' --call-nos=no -o "$out/native-" "$out/demo.trace" >/dev/null 2>"$out/replay.log"
-native=$(ls "$out"/native-*.png | sort | sed -n 3p)
+native=$( (ls "$out"/native-*.png 2>/dev/null || true) | sort | sed -n 3p)
 [ -n "$native" ] || fail "the trace holds fewer than 3 frames"
 
 # Browser: the page stopped after its third frame.
