@@ -49,6 +49,9 @@ describe('the demo page in Chromium', () => {
       return [canvas.width, canvas.height, box.width, box.height];
     });
     assert.deepEqual(size, [800, 600, 800, 600]);
+    const alpha = await page.evaluate(() =>
+        document.getElementById('canvas').getContext('webgl').getContextAttributes().alpha);
+    assert.equal(alpha, false, 'a drawing buffer without alpha: opaque on any page');
 
     const first = await web.screenshot(page);
     assertScene(first);
