@@ -146,10 +146,7 @@ void upload_lighting(Program& program) {
 
     // The enabled lights, packed to the front.
     Vec4s ambient, diffuse, specular, position, spot, attenuation;
-    int count = 0;
-    for (int i = 0; i < kMaxLights; ++i) {
-        if (!is_enabled(GL_LIGHT0 + i)) continue;
-        const Light& l = gl.lights[i];
+    auto push_light = [&](const Light& l) {
         ambient.push(l.ambient);
         diffuse.push(l.diffuse);
         specular.push(l.specular);
@@ -161,32 +158,17 @@ void upload_lighting(Program& program) {
         spot.push(s);
         const float k[4] = {l.attenuation[0], l.attenuation[1], l.attenuation[2], l.spot_exponent};
         attenuation.push(k);
-        ++count;
-    }
-    if (count == 0) {
-        // The program always has one light; a dark one adds nothing.
-        const Light dark = [] {
-            Light l;
-            l.diffuse[0] = l.diffuse[1] = l.diffuse[2] = 0;
-            return l;
-        }();
-        ambient.push(dark.ambient);
-        diffuse.push(dark.diffuse);
-        specular.push(dark.specular);
-        position.push(dark.position);
-        const float s[4] = {0, 0, -1, -2};
-        spot.push(s);
-        const float k[4] = {1, 0, 0, 0};
-        attenuation.push(k);
-    }
-    {
-        set(program.light_ambient, Kind::Vec4, ambient.values, ambient.size);
-        set(program.light_diffuse, Kind::Vec4, diffuse.values, diffuse.size);
-        set(program.light_specular, Kind::Vec4, specular.values, specular.size);
-        set(program.light_position, Kind::Vec4, position.values, position.size);
-        set(program.light_spot, Kind::Vec4, spot.values, spot.size);
-        set(program.light_attenuation, Kind::Vec4, attenuation.values, attenuation.size);
-    }
+    };
+    for (int i = 0; i < kMaxLights; ++i)
+        if (is_enabled(GL_LIGHT0 + i)) push_light(gl.lights[i]);
+    // The program always has a light; with none enabled a black one adds nothing.
+    if (ambient.size == 0) push_light(Light{});
+    set(program.light_ambient, Kind::Vec4, ambient.values, ambient.size);
+    set(program.light_diffuse, Kind::Vec4, diffuse.values, diffuse.size);
+    set(program.light_specular, Kind::Vec4, specular.values, specular.size);
+    set(program.light_position, Kind::Vec4, position.values, position.size);
+    set(program.light_spot, Kind::Vec4, spot.values, spot.size);
+    set(program.light_attenuation, Kind::Vec4, attenuation.values, attenuation.size);
 
     Vec4s materials;
     float tracked[8] = {};

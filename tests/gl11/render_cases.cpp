@@ -222,6 +222,12 @@ void materials(const Capture& capture) {
     glShadeModel(GL_FLAT);
     CUBO(0, -3.2f, -8, -4, -0.5f, -1.5f, 4, 0.5f, 1.5f, 1);
     glShadeModel(GL_SMOOTH);
+    // Lighting with every light off: emission and the scene's ambient only.
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    const float scene_ambient[4] = {0.9f, 0.6f, 1, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, scene_ambient);
+    CUBO(-5.5f, 2.5f, -10, -4, 4, -9, 1);
     capture("materials");
 }
 
