@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "offscreen_context.h"
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar::gl11test {
 namespace {

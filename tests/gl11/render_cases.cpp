@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scene.h"
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar::gl11test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "offscreen_context.h"
 #include "render_cases.h"
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 using namespace zelvar::gl11test;
 
