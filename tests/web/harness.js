@@ -61,6 +61,33 @@ function serve(dir, rewrite = {}) {
   });
 }
 
+// A rewrite for serve() that packages BYTES as the image NAME instead of
+// the built one, or leaves NAME out when BYTES is null: the loader's file
+// list points at a copy appended to the .data file.
+function replaceImage(site, name, bytes) {
+  const loader = fs.readFileSync(path.join(site, 'zelvar-demo.js'), 'latin1');
+  const data = fs.readFileSync(path.join(site, 'zelvar-demo.data'));
+  const listed = /loadPackage\((\{"files":[^)]*\})\)/.exec(loader);
+  if (!listed) throw new Error('no file list in zelvar-demo.js');
+  const list = JSON.parse(listed[1]);
+  const entry = list.files.find(file => file.filename === `/${name}`);
+  if (!entry) throw new Error(`${name} is not packaged`);
+  let packaged = data;
+  if (bytes === null) {
+    list.files = list.files.filter(file => file !== entry);
+  } else {
+    packaged = Buffer.concat([data, bytes]);
+    entry.start = data.length;
+    entry.end = packaged.length;
+    list.remote_package_size = packaged.length;
+  }
+  const rewritten = loader.replace(listed[1], JSON.stringify(list));
+  return {
+    'zelvar-demo.js': () => Buffer.from(rewritten, 'latin1'),
+    'zelvar-demo.data': () => packaged,
+  };
+}
+
 // Headless Chromium with WebGL on SwiftShader (no GPU here), a new empty
 // profile and no traffic of its own.
 async function launch() {
@@ -84,10 +111,10 @@ async function launch() {
   return browser;
 }
 
-// Serves the built page and launches the browser for FN({server, browser}),
-// closing both afterwards.
-async function withBrowser(fn) {
-  const server = await serve(siteDir());
+// Serves the built page (with REWRITE) and launches the browser for
+// FN({server, browser}), closing both afterwards.
+async function withBrowser(fn, rewrite = {}) {
+  const server = await serve(siteDir(), rewrite);
   try {
     const browser = await launch();
     try {
@@ -158,5 +185,5 @@ function regionMean(picture, x, y, width, height) {
 }
 
 module.exports = {
-  siteDir, serve, launch, withBrowser, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
+  siteDir, serve, replaceImage, launch, withBrowser, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
 };

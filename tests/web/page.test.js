@@ -2,6 +2,8 @@
 // size, an opaque picture that turns, Escape, and images that cannot load.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const web = require('./harness');
 
@@ -100,50 +102,19 @@ describe('the demo page in Chromium', () => {
     await page.close();
   });
 
-  // The packaged file list names each image with its place in the .data
-  // file; renaming an entry or overwriting its bytes takes the image away.
-  function packagedImage(site, name) {
-    const loader = require('node:fs').readFileSync(`${site}/zelvar-demo.js`, 'latin1');
-    const entry = new RegExp(`"filename":\\s*"/${name}",\\s*"start":\\s*(\\d+),\\s*"end":\\s*(\\d+)`)
-                      .exec(loader);
-    assert.ok(entry, `${name} is packaged`);
-    return {start: Number(entry[1]), end: Number(entry[2])};
-  }
+  const floor = () => fs.readFileSync(path.join(__dirname, '../../demo/assets/Floor04.bmp'));
   const badImages = [
-    {
-      name: 'missing',
-      reason: 'file not found',
-      rewrite: () => ({
-        'zelvar-demo.js': bytes => Buffer.from(bytes.toString('latin1').replace('"/Floor04.bmp"', '"/Floor04.gone"'),
-                                               'latin1'),
-      }),
-    },
-    {
-      name: 'not a BMP',
-      reason: 'not a BMP file',
-      rewrite: where => ({
-        'zelvar-demo.data': bytes => {
-          const copy = Buffer.from(bytes);
-          copy.fill('x', where.start, where.end);
-          return copy;
-        },
-      }),
-    },
+    {name: 'missing', reason: 'file not found', bytes: () => null},
+    {name: 'not a BMP', reason: 'not a BMP file', bytes: () => Buffer.alloc(1000, 'x')},
     {
       name: 'truncated',
       reason: 'truncated',
-      rewrite: where => ({
-        'zelvar-demo.data': bytes => {
-          const copy = Buffer.from(bytes);
-          copy.writeUInt32LE(where.end - where.start + 1000, where.start + 2);  // the header's file size
-          return copy;
-        },
-      }),
+      bytes: () => floor().subarray(0, 100000),  // the header promises more
     },
   ];
   for (const image of badImages) {
     test(`a ${image.name} floor image: one line on the console, the rest of the scene still drawn`, async () => {
-      const broken = await web.serve(site, image.rewrite(packagedImage(site, 'Floor04.bmp')));
+      const broken = await web.serve(site, web.replaceImage(site, 'Floor04.bmp', image.bytes()));
       try {
         const {page, log} = await web.openDemo(browser, broken.url, ['no', 'yes']);
         await web.waitFrames(page, 3);
