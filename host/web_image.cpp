@@ -1,9 +1,6 @@
 // BMP decoding by the browser's own image decoder, re-laid as bottom-up,
 // blue-green-red rows padded to 4 bytes. The decoder is asynchronous; the
 // program waits for it (ASYNCIFY), so loading stays one plain call.
-#include <cstdio>
-#include <cstring>
-
 #include <emscripten.h>
 
 #include "host.h"
