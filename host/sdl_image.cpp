@@ -72,5 +72,4 @@ std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, st
     return bitmap;
 }
 
-
 }  // namespace zelvar::host

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The JavaScript in the blocks below is left as written.
+// clang-format off
+
 // Decodes the file's bytes into RGBA pixels kept on the JavaScript side until
 // zelvar_web_take_pixels copies them out. Returns 1 and the size, or 0 and
 // the decoder's reason in *why (a buffer of why_size bytes).
@@ -36,6 +39,7 @@ EM_JS(void, zelvar_web_take_pixels, (unsigned char* rgba), {
     HEAPU8.set(Module.zelvarDecoded, rgba);
     Module.zelvarDecoded = null;
 });
+// clang-format on
 
 }  // namespace
 
@@ -63,7 +67,8 @@ std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, st
     // The browser gives the top row first; the texture code wants the bottom
     // row first.
     for (int y = 0; y < height; ++y) {
-        const unsigned char* source = rgba.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
+        const unsigned char* source =
+            rgba.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
         unsigned char* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             row[x * 3 + 0] = source[x * 4 + 2];

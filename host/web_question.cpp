@@ -7,9 +7,12 @@
 
 namespace {
 
+// The JavaScript in the block below is left as written.
+// clang-format off
 EM_JS(int, zelvar_web_confirm, (const char* text, const char* caption), {
     return confirm(UTF8ToString(caption) + "\n\n" + UTF8ToString(text)) ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 
