@@ -92,9 +92,11 @@ describe('the demo page in Chromium', () => {
     const size = await page.evaluate(() => {
       const canvas = document.getElementById('canvas');
       const box = canvas.getBoundingClientRect();
-      return [canvas.width, canvas.height, box.left, box.top, box.width, box.height];
+      const page = document.scrollingElement;
+      return [canvas.width, canvas.height, box.left, box.top, box.width, box.height,
+              page.scrollWidth, page.scrollHeight];
     });
-    assert.deepEqual(size, [1280, 800, 0, 0, 640, 400]);
+    assert.deepEqual(size, [1280, 800, 0, 0, 640, 400, 640, 400], 'nothing to scroll');
     const picture = await web.screenshot(page);  // 1280 x 800 device pixels
     assert.deepEqual(web.regionMean(picture, 0, 0, picture.width, 40), [0, 0, 0], 'black sky along the top');
     assert.deepEqual(log.errors, []);
