@@ -41,6 +41,12 @@ struct Bitmap {
 // pixel memory is set aside.
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
 
+// Checks what decoders do not report clearly or tolerate silently: the
+// signature, the header's own fields, a sane size, and that the pixels the
+// header promises are in the file. Returns the reason for refusing ("not a BMP
+// file", "truncated" ...), or nullptr. Shared by every backend's decoder.
+const char* bmp_problem(const unsigned char* data, std::size_t size);
+
 // Decodes a BMP held in memory. On failure returns nothing and puts the reason
 // (e.g. "not a BMP file", "truncated") into *why.
 std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why);

@@ -35,6 +35,26 @@ demo_open() {
   DEMO_WINDOW=$(demo_window)
 }
 
+# demo_record TRACE BINARY WORKDIR: runs the demo in WORKDIR under apitrace,
+# recording into TRACE; answers No twice (800 x 600), lets it draw for a
+# second after its first picture, presses Escape and fails unless it ends
+# with status 0. Its stderr goes to TRACE.stderr.
+demo_record() {
+  DEMO_ERR=$1.stderr
+  (cd "$3" && exec "${DEMO_ENV[@]}" apitrace trace -a "$TRACE_API" -o "$1" "$2") >/dev/null 2>"$DEMO_ERR" &
+  DEMO_PID=$!
+  trap demo_kill EXIT
+  answer "Video!" no
+  answer "Memoria!" no
+  local win
+  win=$(demo_window)
+  wait_drawn "$win" "$(mktemp --suffix=.png)"
+  sleep 1
+  press_escape "$win"
+  wait_exit 5
+  [ "$DEMO_STATUS" = 0 ] || fail "$E2E_HOST: Escape gave status $DEMO_STATUS"
+}
+
 # answer CAPTION yes|no: answers a question dialog as a person would, with
 # Enter (the default button, Yes) or Alt+N (No), and presses again if a busy
 # machine let the key go by before the dialog was ready for it.

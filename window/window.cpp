@@ -2,6 +2,10 @@
 #include <zelvar/window.h>
 #include <zelvar/zelvar.h>
 
+#ifdef __EMSCRIPTEN__
+#include "gl11.h"
+#endif
+
 #include <SDL.h>
 #include <strings.h>
 
@@ -141,6 +145,10 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         if (first) SDL_WM_SetCaption(APPNAME, ICONFILE);
         first = false;
         if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
+#ifdef __EMSCRIPTEN__
+            // WebGL has no OpenGL 1.1: our subset draws it on the new context.
+            if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
+#endif
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
         }

@@ -9,19 +9,7 @@ source "$here/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2 other=${3:-}
 out=${TRACE_DIR:-$(mktemp -d)}
 
-DEMO_ERR=$out/$E2E_HOST.stderr
-(cd "$assets" && exec "${DEMO_ENV[@]}" apitrace trace -a "$TRACE_API" -o "$out/$E2E_HOST.trace" "$demo") \
-  >/dev/null 2>"$DEMO_ERR" &
-DEMO_PID=$!
-trap demo_kill EXIT
-answer "Video!" no
-answer "Memoria!" no
-win=$(demo_window)
-wait_drawn "$win" "$out/shot.png"
-sleep 1
-press_escape "$win"
-wait_exit 5
-[ "$DEMO_STATUS" = 0 ] || fail "$E2E_HOST: Escape gave status $DEMO_STATUS"
+demo_record "$out/$E2E_HOST.trace" "$demo" "$assets"
 apitrace dump --color=never "$out/$E2E_HOST.trace" >"$out/$E2E_HOST.txt"
 if [ -z "$other" ]; then
   python3 "$here/check_trace.py" "$out/$E2E_HOST.txt"

@@ -1,0 +1,74 @@
+// Loading the subset onto an ES context, the state's initial values and
+// OpenGL's error flag.
+#include <cstdio>
+
+#include "es2.h"
+#include "gl11.h"
+#include "state.h"
+
+namespace zelvar::gl11 {
+
+Es2 es;
+State gl;
+
+State::State() {
+    // Light 0 alone starts white; the others start black.
+    for (int i = 0; i < 4; ++i) lights[0].diffuse[i] = lights[0].specular[i] = 1;
+    enabled[GL_DITHER] = true;
+}
+
+void record_error(GLenum error) {
+    if (gl.error == GL_NO_ERROR) gl.error = error;
+}
+
+bool refused_inside_begin_end() {
+    if (!gl.inside_begin_end) return false;
+    record_error(GL_INVALID_OPERATION);
+    return true;
+}
+
+namespace {
+
+bool load_entry_points(zelvar_gl11_proc_lookup lookup) {
+#define ZELVAR_ES2_LOAD(ret, name, params)                                                    \
+    es.name = reinterpret_cast<decltype(es.name)>(lookup("gl" #name));                        \
+    if (!es.name) {                                                                           \
+        std::fprintf(stderr, "zelvar: cannot use OpenGL ES 2: no entry point gl%s\n", #name); \
+        return false;                                                                         \
+    }
+    ZELVAR_ES2_FUNCTIONS(ZELVAR_ES2_LOAD)
+#undef ZELVAR_ES2_LOAD
+    return true;
+}
+
+}  // namespace
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+extern "C" {
+
+int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
+    es = Es2{};
+    gl = State{};
+    if (!lookup || !load_entry_points(lookup)) return 0;
+    // Uploads are repacked tightly on the CPU side.
+    es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Like OpenGL's, ES's viewport starts as the first surface's size.
+    es.GetIntegerv(GL_VIEWPORT, gl.viewport);
+    return build_program() ? 1 : 0;
+}
+
+GLenum GLAPIENTRY glGetError(void) {
+    if (gl.inside_begin_end) {
+        record_error(GL_INVALID_OPERATION);
+        return 0;
+    }
+    GLenum error = gl.error;
+    gl.error = GL_NO_ERROR;
+    // Errors of our own come first; then whatever the ES context raised.
+    if (error == GL_NO_ERROR && es.GetError) error = es.GetError();
+    return error;
+}
+
+}  // extern "C"

@@ -1,0 +1,287 @@
+// The GLSL ES 1.00 sources: OpenGL 1.1's per-vertex lighting in the vertex
+// shader, texturing and the texture environment in the fragment shader. Each
+// combination of features in use is compiled as its own program (the
+// features become #defines), as Mesa itself does for fixed function: a CPU
+// renderer runs both sides of every branch, so unused features cost as much
+// as used ones.
+#pragma once
+
+namespace zelvar::gl11 {
+
+enum Attribute { kPosition, kNormal, kColor, kTexcoord, kLightingPosition, kAttributeCount };
+
+constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_color",
+                                                          "a_texcoord", "a_lighting_position"};
+
+// Defines: LIGHTING, LIGHT_COUNT (1 to 8), LOCAL_VIEWER, SPOT, NORMALIZE,
+// COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS.
+constexpr const char* kVertexShader = R"(
+attribute vec4 a_position;
+attribute vec3 a_normal;
+attribute vec4 a_color;
+attribute vec4 a_texcoord;
+attribute vec4 a_lighting_position;
+
+uniform mat4 u_mvp;
+varying vec4 v_front_color;
+#ifdef TWO_SIDE
+varying vec4 v_back_color;
+#endif
+
+#ifdef TEXTURING
+uniform mat4 u_texture_matrix;
+#ifdef PROJECTIVE_TEXCOORD
+varying vec4 v_texcoord;
+#else
+varying vec2 v_texcoord;
+#endif
+#endif
+
+#ifdef POINTS
+uniform float u_point_size;
+uniform vec4 u_viewport;  // the viewport transform: offset x, y, scale x, y
+
+// OpenGL's square points cover the pixels around floor(x) + 0.5 (odd sizes)
+// or floor(x + 0.5) (even sizes) of the rounded size; ES centres a sprite on
+// the point itself. Moving the centre to where OpenGL puts it makes the
+// sprite's edges fall between pixel centres, so both cover the same pixels.
+void place_point() {
+    float size = max(floor(u_point_size + 0.5), 1.0);
+    gl_PointSize = size;
+    if (gl_Position.w == 0.0) return;
+    vec2 window = gl_Position.xy / gl_Position.w * u_viewport.zw + u_viewport.xy;
+    window = mod(size, 2.0) == 1.0 ? floor(window) + 0.5 : floor(window + 0.5);
+    gl_Position.xy = (window - u_viewport.xy) / u_viewport.zw * gl_Position.w;
+}
+#endif
+
+#ifdef LIGHTING
+uniform mat4 u_modelview;
+uniform mat3 u_normal_matrix;
+uniform vec4 u_scene_ambient;
+uniform vec4 u_light_ambient[LIGHT_COUNT];
+uniform vec4 u_light_diffuse[LIGHT_COUNT];
+uniform vec4 u_light_specular[LIGHT_COUNT];
+uniform vec4 u_light_position[LIGHT_COUNT];     // eye coordinates
+uniform vec4 u_light_spot[LIGHT_COUNT];         // direction, cosine of the cutoff (-2: no cone)
+uniform vec4 u_light_attenuation[LIGHT_COUNT];  // constant, linear, quadratic, spot exponent
+// Front then back: ambient, diffuse, specular, emission, (shininess, 0, 0, 0).
+uniform vec4 u_material[10];
+#ifdef COLOR_MATERIAL
+// Front then back: 1 where the vertex colour stands for ambient, diffuse,
+// specular, emission.
+uniform vec4 u_color_material[2];
+#endif
+
+// OpenGL 1.1's lighting equation for one face, in eye coordinates.
+vec4 light_face(vec3 n, vec3 V, vec4 ambient, vec4 diffuse, vec4 specular, vec4 emission,
+                float shininess) {
+    vec3 c = emission.rgb + ambient.rgb * u_scene_ambient.rgb;
+#ifdef LOCAL_VIEWER
+    vec3 eye = normalize(-V);
+#else
+    vec3 eye = vec3(0.0, 0.0, 1.0);
+#endif
+    for (int i = 0; i < LIGHT_COUNT; i++) {
+        vec4 P = u_light_position[i];
+        vec3 VP;
+        float attenuation = 1.0;
+        if (P.w != 0.0) {
+            vec3 d = P.xyz / P.w - V;
+            float dist = length(d);
+            VP = dist > 0.0 ? d / dist : vec3(0.0);
+            vec3 k = u_light_attenuation[i].xyz;
+            attenuation = 1.0 / (k.x + k.y * dist + k.z * dist * dist);
+        } else {
+            VP = normalize(P.xyz);
+        }
+#ifdef SPOT
+        if (u_light_spot[i].w > -1.5) {
+            float along = dot(-VP, normalize(u_light_spot[i].xyz));
+            float exponent = u_light_attenuation[i].w;
+            attenuation *= along < u_light_spot[i].w ? 0.0
+                         : exponent == 0.0 ? 1.0 : pow(max(along, 0.0), exponent);
+        }
+#endif
+        float n_vp = dot(n, VP);
+        vec3 term = ambient.rgb * u_light_ambient[i].rgb
+                  + max(n_vp, 0.0) * diffuse.rgb * u_light_diffuse[i].rgb;
+        if (n_vp > 0.0) {  // f = 1 only where n . VP, clamped at 0, is not 0
+            float n_h = max(dot(n, normalize(VP + eye)), 0.0);
+            float f = shininess == 0.0 ? 1.0 : pow(n_h, shininess);
+            term += f * specular.rgb * u_light_specular[i].rgb;
+        }
+        c += attenuation * term;
+    }
+    return clamp(vec4(c, diffuse.a), 0.0, 1.0);
+}
+
+vec4 light_side(int side, vec3 n, vec3 V) {
+    int base = side * 5;
+    vec4 ambient = u_material[base];
+    vec4 diffuse = u_material[base + 1];
+    vec4 specular = u_material[base + 2];
+    vec4 emission = u_material[base + 3];
+#ifdef COLOR_MATERIAL
+    vec4 cm = side == 0 ? u_color_material[0] : u_color_material[1];
+    ambient = mix(ambient, a_color, cm.x);
+    diffuse = mix(diffuse, a_color, cm.y);
+    specular = mix(specular, a_color, cm.z);
+    emission = mix(emission, a_color, cm.w);
+#endif
+    return light_face(n, V, ambient, diffuse, specular, emission, u_material[base + 4].x);
+}
+#endif
+
+void main() {
+    gl_Position = u_mvp * a_position;
+#ifdef POINTS
+    place_point();
+#endif
+#ifdef TEXTURING
+#ifdef PROJECTIVE_TEXCOORD
+    v_texcoord = u_texture_matrix * a_texcoord;
+#else
+    v_texcoord = (u_texture_matrix * a_texcoord).xy;  // q is 1
+#endif
+#endif
+#ifdef LIGHTING
+    vec4 eye_position = u_modelview * a_lighting_position;
+    vec3 V = eye_position.xyz / eye_position.w;
+    vec3 n = u_normal_matrix * a_normal;
+#ifdef NORMALIZE
+    if (dot(n, n) > 0.0) n = normalize(n);
+#endif
+    v_front_color = light_side(0, n, V);
+#ifdef TWO_SIDE
+    v_back_color = light_side(1, -n, V);
+#endif
+#else
+    v_front_color = clamp(a_color, 0.0, 1.0);
+#endif
+}
+)";
+
+// Defines: TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
+// ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
+// TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+
+varying vec4 v_front_color;
+#ifdef TWO_SIDE
+varying vec4 v_back_color;
+#endif
+
+#ifdef TEXTURING
+uniform sampler2D u_texture;
+uniform vec4 u_env_color;
+#ifdef PROJECTIVE_TEXCOORD
+varying vec4 v_texcoord;
+#else
+varying vec2 v_texcoord;
+#endif
+
+#ifdef SAMPLE_IN_SHADER
+uniform vec2 u_texture_size;
+uniform vec2 u_wrap;        // 0 repeat, 1 clamp to the border, 2 clamp to the edge
+uniform bool u_linear;
+uniform vec4 u_border_color;
+
+// One texel by integer index along an axis, wrapped; -1 means the border.
+float wrap_index(float i, float size, float mode) {
+    if (mode < 0.5) return i - size * floor(i / size);
+    if (mode < 1.5) return (i < 0.0 || i >= size) ? -1.0 : i;
+    return clamp(i, 0.0, size - 1.0);
+}
+
+vec4 fetch(float i, float j) {
+    float x = wrap_index(i, u_texture_size.x, u_wrap.x);
+    float y = wrap_index(j, u_texture_size.y, u_wrap.y);
+    if (x < 0.0 || y < 0.0) return u_border_color;
+    return texture2D(u_texture, (vec2(x, y) + 0.5) / u_texture_size);
+}
+
+// OpenGL's wrap and filter done texel by texel, for what ES 2 cannot do
+// itself (non-power-of-two repeat, the border colour).
+vec4 sample_texture(vec2 st) {
+    if (u_wrap.x > 0.5) st.x = clamp(st.x, 0.0, 1.0);
+    if (u_wrap.y > 0.5) st.y = clamp(st.y, 0.0, 1.0);
+    vec2 u = st * u_texture_size;
+    if (!u_linear) {
+        vec2 i = floor(u);
+        if (u_wrap.x > 0.5) i.x = min(i.x, u_texture_size.x - 1.0);
+        if (u_wrap.y > 0.5) i.y = min(i.y, u_texture_size.y - 1.0);
+        return fetch(i.x, i.y);
+    }
+    vec2 a = u - 0.5;
+    vec2 i0 = floor(a);
+    vec2 f = a - i0;
+    vec4 bottom = mix(fetch(i0.x, i0.y), fetch(i0.x + 1.0, i0.y), f.x);
+    vec4 top = mix(fetch(i0.x, i0.y + 1.0), fetch(i0.x + 1.0, i0.y + 1.0), f.x);
+    return mix(bottom, top, f.y);
+}
+#else
+vec4 sample_texture(vec2 st) { return texture2D(u_texture, st); }
+#endif
+
+// OpenGL 1.1's texture functions, by the components the texture holds.
+vec4 apply_environment(vec4 f, vec4 t) {
+    vec3 c = f.rgb;
+    float a = f.a;
+#if defined(ENV_MODULATE)
+#ifdef TEXEL_COLOR
+    c = f.rgb * t.rgb;
+#endif
+#ifdef TEXEL_ALPHA
+    a = f.a * t.a;
+#endif
+#elif defined(ENV_DECAL)
+#if defined(TEXEL_COLOR) && defined(TEXEL_ALPHA)
+    c = mix(f.rgb, t.rgb, t.a);
+#elif defined(TEXEL_COLOR)
+    c = t.rgb;
+#endif
+#elif defined(ENV_BLEND)
+#ifdef TEXEL_COLOR
+    c = mix(f.rgb, u_env_color.rgb, t.rgb);
+#endif
+#if defined(TEXEL_INTENSITY)
+    a = mix(f.a, u_env_color.a, t.a);
+#elif defined(TEXEL_ALPHA)
+    a = f.a * t.a;
+#endif
+#else
+#ifdef TEXEL_COLOR
+    c = t.rgb;
+#endif
+#ifdef TEXEL_ALPHA
+    a = t.a;
+#endif
+#endif
+    return vec4(c, a);
+}
+#endif
+
+void main() {
+#ifdef TWO_SIDE
+    vec4 color = gl_FrontFacing ? v_front_color : v_back_color;
+#else
+    vec4 color = v_front_color;
+#endif
+#ifdef TEXTURING
+#ifdef PROJECTIVE_TEXCOORD
+    color = apply_environment(color, sample_texture(v_texcoord.xy / v_texcoord.w));
+#else
+    color = apply_environment(color, sample_texture(v_texcoord));
+#endif
+#endif
+    gl_FragColor = color;
+}
+)";
+
+}  // namespace zelvar::gl11

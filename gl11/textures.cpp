@@ -1,0 +1,539 @@
+// Texture objects, their images and parameters, the pixel store and the
+// texture environment. Images are converted on the CPU to the ES format that
+// holds the same components (internal formats 1 to 4 and the named ones), so
+// ES receives tightly packed bytes whatever the unpack state says.
+#include "textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "es2.h"
+#include "state.h"
+
+namespace zelvar::gl11 {
+namespace {
+
+bool is_power_of_two(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+bool is_mipmap_filter(GLenum filter) { return filter != GL_NEAREST && filter != GL_LINEAR; }
+
+// The base format of an internal format, 0 if OpenGL 1.1 has no such format.
+GLenum base_format(GLint internal) {
+    switch (internal) {
+        case GL_ALPHA:
+        case GL_ALPHA4:
+        case GL_ALPHA8:
+        case GL_ALPHA12:
+        case GL_ALPHA16:
+            return GL_ALPHA;
+        case 1:
+        case GL_LUMINANCE:
+        case GL_LUMINANCE4:
+        case GL_LUMINANCE8:
+        case GL_LUMINANCE12:
+        case GL_LUMINANCE16:
+            return GL_LUMINANCE;
+        case 2:
+        case GL_LUMINANCE_ALPHA:
+        case GL_LUMINANCE4_ALPHA4:
+        case GL_LUMINANCE6_ALPHA2:
+        case GL_LUMINANCE8_ALPHA8:
+        case GL_LUMINANCE12_ALPHA4:
+        case GL_LUMINANCE12_ALPHA12:
+        case GL_LUMINANCE16_ALPHA16:
+            return GL_LUMINANCE_ALPHA;
+        case GL_INTENSITY:
+        case GL_INTENSITY4:
+        case GL_INTENSITY8:
+        case GL_INTENSITY12:
+        case GL_INTENSITY16:
+            return GL_INTENSITY;
+        case 3:
+        case GL_RGB:
+        case GL_R3_G3_B2:
+        case GL_RGB4:
+        case GL_RGB5:
+        case GL_RGB8:
+        case GL_RGB10:
+        case GL_RGB12:
+        case GL_RGB16:
+            return GL_RGB;
+        case 4:
+        case GL_RGBA:
+        case GL_RGBA2:
+        case GL_RGBA4:
+        case GL_RGB5_A1:
+        case GL_RGBA8:
+        case GL_RGB10_A2:
+        case GL_RGBA12:
+        case GL_RGBA16:
+            return GL_RGBA;
+        default:
+            return 0;
+    }
+}
+
+// Components per pixel of a client pixel format, 0 for formats not taken.
+int format_components(GLenum format) {
+    switch (format) {
+        case GL_RED:
+        case GL_GREEN:
+        case GL_BLUE:
+        case GL_ALPHA:
+        case GL_LUMINANCE:
+            return 1;
+        case GL_LUMINANCE_ALPHA:
+            return 2;
+        case GL_RGB:
+            return 3;
+        case GL_RGBA:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// Bytes per component of a client pixel type, 0 for types not taken.
+int type_size(GLenum type) {
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+        case GL_BYTE:
+            return 1;
+        case GL_UNSIGNED_SHORT:
+        case GL_SHORT:
+            return 2;
+        case GL_UNSIGNED_INT:
+        case GL_INT:
+        case GL_FLOAT:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// One component of TYPE at P as a value in [0, 1] (signed types in [-1, 1]),
+// by OpenGL's conversion rules.
+float read_component(const unsigned char* p, GLenum type, bool swap) {
+    unsigned char b[4];
+    const int size = type_size(type);
+    for (int i = 0; i < size; ++i) b[i] = p[swap ? size - 1 - i : i];
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+            return b[0] / 255.0f;
+        case GL_BYTE:
+            return (2 * static_cast<int8_t>(b[0]) + 1) / 255.0f;
+        case GL_UNSIGNED_SHORT: {
+            uint16_t v;
+            std::memcpy(&v, b, 2);
+            return v / 65535.0f;
+        }
+        case GL_SHORT: {
+            int16_t v;
+            std::memcpy(&v, b, 2);
+            return (2.0f * v + 1) / 65535.0f;
+        }
+        case GL_UNSIGNED_INT: {
+            uint32_t v;
+            std::memcpy(&v, b, 4);
+            return static_cast<float>(v / 4294967295.0);
+        }
+        case GL_INT: {
+            int32_t v;
+            std::memcpy(&v, b, 4);
+            return static_cast<float>((2.0 * v + 1) / 4294967295.0);
+        }
+        default: {
+            float v;
+            std::memcpy(&v, b, 4);
+            return v;
+        }
+    }
+}
+
+// A client pixel as OpenGL's pixel transfer sees it: red, green, blue, alpha.
+void expand_pixel(const float* c, GLenum format, float* rgba) {
+    rgba[0] = rgba[1] = rgba[2] = 0;
+    rgba[3] = 1;
+    switch (format) {
+        case GL_RED:
+            rgba[0] = c[0];
+            break;
+        case GL_GREEN:
+            rgba[1] = c[0];
+            break;
+        case GL_BLUE:
+            rgba[2] = c[0];
+            break;
+        case GL_ALPHA:
+            rgba[3] = c[0];
+            break;
+        case GL_LUMINANCE:
+            rgba[0] = rgba[1] = rgba[2] = c[0];
+            break;
+        case GL_LUMINANCE_ALPHA:
+            rgba[0] = rgba[1] = rgba[2] = c[0];
+            rgba[3] = c[1];
+            break;
+        case GL_RGB:
+            std::copy(c, c + 3, rgba);
+            break;
+        case GL_RGBA:
+            std::copy(c, c + 4, rgba);
+            break;
+    }
+}
+
+struct EsFormat {
+    GLenum format;
+    int components;
+};
+
+// The ES format holding a base format's components. Intensity goes into
+// luminance-alpha with both set to the intensity, which samples as (I, I, I, I).
+EsFormat es_format(GLenum base) {
+    switch (base) {
+        case GL_ALPHA:
+            return {GL_ALPHA, 1};
+        case GL_LUMINANCE:
+            return {GL_LUMINANCE, 1};
+        case GL_LUMINANCE_ALPHA:
+        case GL_INTENSITY:
+            return {GL_LUMINANCE_ALPHA, 2};
+        case GL_RGB:
+            return {GL_RGB, 3};
+        default:
+            return {GL_RGBA, 4};
+    }
+}
+
+unsigned char to_byte(float v) {
+    return static_cast<unsigned char>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
+}
+
+// Reads a WIDTH x HEIGHT client image under the unpack state (skipping a
+// border of BORDER texels) and packs it tightly as the ES format of BASE.
+std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
+                                         GLenum format, GLenum type, GLenum base) {
+    const PixelStore& u = gl.unpack;
+    const int n = format_components(format);
+    const int size = type_size(type);
+    const std::size_t row_pixels =
+        static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width + 2 * border);
+    const std::size_t row_bytes = row_pixels * n * size;
+    const std::size_t align = static_cast<std::size_t>(u.alignment);
+    const std::size_t stride =
+        size >= static_cast<int>(align) ? row_bytes : (row_bytes + align - 1) / align * align;
+    const auto* start = static_cast<const unsigned char*>(pixels) +
+                        static_cast<std::size_t>(u.skip_rows + border) * stride +
+                        static_cast<std::size_t>(u.skip_pixels + border) * n * size;
+
+    const EsFormat out_format = es_format(base);
+    std::vector<unsigned char> out(static_cast<std::size_t>(width) * height *
+                                   out_format.components);
+    unsigned char* dst = out.data();
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* src = start + static_cast<std::size_t>(y) * stride;
+        const std::size_t pixel_bytes = static_cast<std::size_t>(n) * size;
+        for (int x = 0; x < width; ++x, src += pixel_bytes) {
+            float c[4], rgba[4];
+            for (int i = 0; i < n; ++i)
+                c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
+            expand_pixel(c, format, rgba);
+            switch (base) {
+                case GL_ALPHA:
+                    *dst++ = to_byte(rgba[3]);
+                    break;
+                case GL_LUMINANCE:
+                    *dst++ = to_byte(rgba[0]);
+                    break;
+                case GL_LUMINANCE_ALPHA:
+                    *dst++ = to_byte(rgba[0]);
+                    *dst++ = to_byte(rgba[3]);
+                    break;
+                case GL_INTENSITY:
+                    *dst++ = to_byte(rgba[0]);
+                    *dst++ = to_byte(rgba[0]);
+                    break;
+                case GL_RGB:
+                    for (int i = 0; i < 3; ++i) *dst++ = to_byte(rgba[i]);
+                    break;
+                default:
+                    for (int i = 0; i < 4; ++i) *dst++ = to_byte(rgba[i]);
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
+// OpenGL's completeness rule: level 0 exists and, for a mipmap filter, every
+// level down to 1 x 1 exists with halved sizes and the same base format.
+bool complete(const Texture& t) {
+    const TextureLevel& base = t.levels[0];
+    if (base.base_format == 0 || base.width == 0 || base.height == 0) return false;
+    if (!is_mipmap_filter(t.min_filter)) return true;
+    int w = base.width, h = base.height;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        if (level >= kMaxTextureLevels) return false;
+        const TextureLevel& l = t.levels[level];
+        if (l.width != w || l.height != h || l.base_format != base.base_format) return false;
+    }
+    return true;
+}
+
+void set_es_parameter(GLenum pname, GLenum value, GLenum* cached) {
+    if (*cached == value) return;
+    es.TexParameteri(GL_TEXTURE_2D, pname, static_cast<GLint>(value));
+    *cached = value;
+}
+
+bool valid_target(GLenum target) {
+    if (target == GL_TEXTURE_2D) return true;
+    record_error(GL_INVALID_ENUM);
+    return false;
+}
+
+void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    Texture& t = bound_texture();
+    const GLenum value = static_cast<GLenum>(params[0]);
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            if (value != GL_NEAREST && value != GL_LINEAR && value != GL_NEAREST_MIPMAP_NEAREST &&
+                value != GL_LINEAR_MIPMAP_NEAREST && value != GL_NEAREST_MIPMAP_LINEAR &&
+                value != GL_LINEAR_MIPMAP_LINEAR)
+                return record_error(GL_INVALID_ENUM);
+            t.min_filter = value;
+            return;
+        case GL_TEXTURE_MAG_FILTER:
+            if (value != GL_NEAREST && value != GL_LINEAR) return record_error(GL_INVALID_ENUM);
+            t.mag_filter = value;
+            return;
+        case GL_TEXTURE_WRAP_S:
+        case GL_TEXTURE_WRAP_T:
+            if (value != GL_REPEAT && value != GL_CLAMP && value != GL_CLAMP_TO_EDGE)
+                return record_error(GL_INVALID_ENUM);
+            (pname == GL_TEXTURE_WRAP_S ? t.wrap_s : t.wrap_t) = value;
+            return;
+        case GL_TEXTURE_BORDER_COLOR:
+            for (int i = 0; i < 4; ++i)
+                t.border_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
+            return;
+        case GL_TEXTURE_PRIORITY:
+            return;  // residency is ES's business
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void texture_env(GLenum target, GLenum pname, const GLfloat* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_COLOR) {
+        for (int i = 0; i < 4; ++i)
+            gl.texture_env_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
+        return;
+    }
+    if (pname != GL_TEXTURE_ENV_MODE) return record_error(GL_INVALID_ENUM);
+    const GLenum mode = static_cast<GLenum>(params[0]);
+    if (mode != GL_MODULATE && mode != GL_DECAL && mode != GL_BLEND && mode != GL_REPLACE)
+        return record_error(GL_INVALID_ENUM);
+    gl.texture_env_mode = mode;
+}
+
+}  // namespace
+
+Texture& bound_texture() {
+    Texture& t = gl.textures[gl.bound_texture];
+    if (t.es_name == 0) {
+        es.GenTextures(1, &t.es_name);
+        es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    }
+    return t;
+}
+
+TextureUse prepare_texture() {
+    TextureUse use;
+    if (!is_enabled(GL_TEXTURE_2D)) return use;
+    Texture& t = bound_texture();
+    if (!complete(t)) return use;  // OpenGL draws as if texturing were off
+    use.enabled = true;
+    const TextureLevel& level0 = t.levels[0];
+    use.size[0] = static_cast<float>(level0.width);
+    use.size[1] = static_cast<float>(level0.height);
+    use.has_color = level0.base_format != GL_ALPHA;
+    use.has_alpha = level0.base_format != GL_LUMINANCE && level0.base_format != GL_RGB;
+    use.intensity = level0.base_format == GL_INTENSITY;
+
+    const bool power_of_two = is_power_of_two(level0.width) && is_power_of_two(level0.height);
+    const bool es_can_wrap =
+        power_of_two || (t.wrap_s == GL_CLAMP_TO_EDGE && t.wrap_t == GL_CLAMP_TO_EDGE &&
+                         !is_mipmap_filter(t.min_filter));
+    // GL_CLAMP reaches the border colour under a linear filter; ES has no border.
+    use.in_shader = !es_can_wrap || t.wrap_s == GL_CLAMP || t.wrap_t == GL_CLAMP;
+    if (use.in_shader) {
+        // The shader fetches single texels and does the wrap and the filter.
+        use.wrap[0] = t.wrap_s == GL_REPEAT ? 0 : t.wrap_s == GL_CLAMP ? 1 : 2;
+        use.wrap[1] = t.wrap_t == GL_REPEAT ? 0 : t.wrap_t == GL_CLAMP ? 1 : 2;
+        use.linear = t.mag_filter == GL_LINEAR;
+        std::copy(t.border_color, t.border_color + 4, use.border);
+        set_es_parameter(GL_TEXTURE_MIN_FILTER, GL_NEAREST, &t.es_min_filter);
+        set_es_parameter(GL_TEXTURE_MAG_FILTER, GL_NEAREST, &t.es_mag_filter);
+        set_es_parameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE, &t.es_wrap_s);
+        set_es_parameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE, &t.es_wrap_t);
+    } else {
+        set_es_parameter(GL_TEXTURE_MIN_FILTER, t.min_filter, &t.es_min_filter);
+        set_es_parameter(GL_TEXTURE_MAG_FILTER, t.mag_filter, &t.es_mag_filter);
+        set_es_parameter(GL_TEXTURE_WRAP_S, t.wrap_s, &t.es_wrap_s);
+        set_es_parameter(GL_TEXTURE_WRAP_T, t.wrap_t, &t.es_wrap_t);
+    }
+    return use;
+}
+
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+extern "C" {
+
+void GLAPIENTRY glGenTextures(GLsizei n, GLuint* textures) {
+    if (refused_inside_begin_end()) return;
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < n; ++i) {
+        GLuint name = gl.last_generated_name + 1;
+        while (name == 0 || gl.textures.count(name)) ++name;
+        gl.textures[name];  // the name is in use from now on
+        gl.last_generated_name = name;
+        textures[i] = name;
+    }
+}
+
+void GLAPIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
+    if (refused_inside_begin_end()) return;
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < n; ++i) {
+        const GLuint name = textures[i];
+        auto it = gl.textures.find(name);
+        if (name == 0 || it == gl.textures.end()) continue;
+        if (it->second.es_name) es.DeleteTextures(1, &it->second.es_name);
+        gl.textures.erase(it);
+        if (gl.bound_texture == name) {
+            // Deleting the bound texture binds the default one.
+            gl.bound_texture = 0;
+            bound_texture();
+            es.BindTexture(GL_TEXTURE_2D, gl.textures[0].es_name);
+        }
+    }
+}
+
+GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
+    if (refused_inside_begin_end()) return GL_FALSE;
+    auto it = gl.textures.find(texture);
+    return texture != 0 && it != gl.textures.end() && it->second.es_name != 0 ? GL_TRUE : GL_FALSE;
+}
+
+void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    gl.bound_texture = texture;
+    es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+}
+
+void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
+    const GLfloat value = static_cast<GLfloat>(param);
+    if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_parameter(target, pname, &value);
+}
+
+void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
+    if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_parameter(target, pname, &param);
+}
+
+void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
+    texture_parameter(target, pname, params);
+}
+
+void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
+    const GLfloat value = static_cast<GLfloat>(param);
+    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_env(target, pname, &value);
+}
+
+void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
+    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_env(target, pname, &param);
+}
+
+void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
+    texture_env(target, pname, params);
+}
+
+void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
+    if (refused_inside_begin_end()) return;
+    PixelStore& store =
+        pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT ? gl.pack : gl.unpack;
+    switch (pname) {
+        case GL_UNPACK_ALIGNMENT:
+        case GL_PACK_ALIGNMENT:
+            if (param != 1 && param != 2 && param != 4 && param != 8)
+                return record_error(GL_INVALID_VALUE);
+            store.alignment = param;
+            return;
+        case GL_UNPACK_ROW_LENGTH:
+        case GL_PACK_ROW_LENGTH:
+        case GL_UNPACK_SKIP_ROWS:
+        case GL_PACK_SKIP_ROWS:
+        case GL_UNPACK_SKIP_PIXELS:
+        case GL_PACK_SKIP_PIXELS: {
+            if (param < 0) return record_error(GL_INVALID_VALUE);
+            const bool row_length = pname == GL_UNPACK_ROW_LENGTH || pname == GL_PACK_ROW_LENGTH;
+            const bool skip_rows = pname == GL_UNPACK_SKIP_ROWS || pname == GL_PACK_SKIP_ROWS;
+            (row_length  ? store.row_length
+             : skip_rows ? store.skip_rows
+                         : store.skip_pixels) = param;
+            return;
+        }
+        case GL_UNPACK_SWAP_BYTES:
+        case GL_PACK_SWAP_BYTES:
+            store.swap_bytes = param != 0;
+            return;
+        case GL_UNPACK_LSB_FIRST:
+        case GL_PACK_LSB_FIRST:
+            store.lsb_first = param != 0;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
+                             GLsizei height, GLint border, GLenum format, GLenum type,
+                             const GLvoid* pixels) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    const GLenum base = base_format(internalformat);
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border || width - 2 * border > max_size ||
+        height - 2 * border > max_size)
+        return record_error(GL_INVALID_VALUE);
+
+    // ES has no texture borders: the border texels are left out.
+    const int w = width - 2 * border, h = height - 2 * border;
+    Texture& t = bound_texture();
+    t.levels[level] = TextureLevel{w, h, base};
+    const EsFormat out = es_format(base);
+    std::vector<unsigned char> data;
+    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
+    es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
+                  GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+}
+
+}  // extern "C"

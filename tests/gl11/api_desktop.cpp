@@ -1,0 +1,9 @@
+// Mesa's own OpenGL: the library's calls go straight to libGL.
+#include "offscreen_context.h"
+
+namespace zelvar::gl11test {
+
+Api api_under_test() { return Api::DesktopGl; }
+bool bind_api_to_current_context() { return true; }
+
+}  // namespace zelvar::gl11test

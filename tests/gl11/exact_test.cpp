@@ -1,0 +1,295 @@
+// Exact checks where a picture cannot show the fault: error flags, refused
+// values, clamping, matrices and stored light positions. Built twice, against
+// Mesa's OpenGL and against the subset; both must give OpenGL 1.1's answers.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "offscreen_context.h"
+#include <zelvar/zelvar.h>
+
+namespace zelvar::gl11test {
+namespace {
+
+using Matrix = std::array<double, 16>;
+
+// Each test gets a fresh context in OpenGL's initial state.
+class Exact : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        context_ = open_context_or_die(64, 64);
+        WIDTH = 800;
+        HEIGHT = 600;
+    }
+    std::unique_ptr<OffscreenContext> context_;
+};
+
+std::vector<GLenum> errors() {
+    std::vector<GLenum> out;
+    for (GLenum e; out.size() < 8 && (e = glGetError()) != GL_NO_ERROR;) out.push_back(e);
+    return out;
+}
+
+Matrix get_matrix(GLenum which) {
+    Matrix m{};
+    glGetDoublev(which, m.data());
+    return m;
+}
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+    Matrix r{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k) r[col * 4 + row] += a[k * 4 + row] * b[col * 4 + k];
+    return r;
+}
+
+Matrix translation(double x, double y, double z) {
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
+}
+
+Matrix rotation_x(double degrees) {
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    return {1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1};
+}
+
+// OpenGL keeps matrices in single precision.
+void expect_matrix_near(const Matrix& actual, const Matrix& expected) {
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 2e-6 * std::fmax(1.0, std::fabs(expected[i])))
+            << "element " << i;
+}
+
+struct ErrorCase {
+    const char* what;
+    std::function<void()> call;
+    GLenum expected;
+};
+
+TEST_F(Exact, EachRefusedCallRaisesOpenGlsErrorOnce) {
+    GLubyte pixel[4] = {};
+    const ErrorCase cases[] = {
+        {"point size 0", [] { glPointSize(0); }, GL_INVALID_VALUE},
+        {"point size -2", [] { glPointSize(-2); }, GL_INVALID_VALUE},
+        {"unknown capability", [] { glEnable(0x1234); }, GL_INVALID_ENUM},
+        {"unknown matrix mode", [] { glMatrixMode(GL_TEXTURE + 5); }, GL_INVALID_ENUM},
+        {"pop at the bottom", [] { glPopMatrix(); }, GL_STACK_UNDERFLOW},
+        {"glEnd without glBegin", [] { glEnd(); }, GL_INVALID_OPERATION},
+        {"unknown primitive", [] { glBegin(0x20); }, GL_INVALID_ENUM},
+        {"glEnable inside glBegin",
+         [] {
+             glBegin(GL_POINTS);
+             glEnable(GL_LIGHTING);
+             glEnd();
+         },
+         GL_INVALID_OPERATION},
+        {"unknown hint", [] { glHint(GL_LIGHTING, GL_NICEST); }, GL_INVALID_ENUM},
+        {"unknown hint mode", [] { glHint(GL_FOG_HINT, GL_LIGHTING); }, GL_INVALID_ENUM},
+        {"unknown light", [] { glLightf(GL_LIGHT0 + 8, GL_SPOT_EXPONENT, 1); }, GL_INVALID_ENUM},
+        {"spot cutoff 95", [] { glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 95); }, GL_INVALID_VALUE},
+        {"shininess 200", [] { glMaterialf(GL_FRONT, GL_SHININESS, 200); }, GL_INVALID_VALUE},
+        {"unknown light model", [] { glLightModeli(GL_LIGHTING, 1); }, GL_INVALID_ENUM},
+        {"clear bit outside the mask", [] { glClear(0x1); }, GL_INVALID_VALUE},
+        {"negative viewport", [] { glViewport(0, 0, -1, 4); }, GL_INVALID_VALUE},
+        {"unpack alignment 3", [] { glPixelStorei(GL_UNPACK_ALIGNMENT, 3); }, GL_INVALID_VALUE},
+        {"wrap GL_LINEAR", [] { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_LINEAR); },
+         GL_INVALID_ENUM},
+        {"depth function GL_LIGHTING", [] { glDepthFunc(GL_LIGHTING); }, GL_INVALID_ENUM},
+        {"cull face GL_CW", [] { glCullFace(GL_CW); }, GL_INVALID_ENUM},
+        {"internal format 5",
+         [&] { glTexImage2D(GL_TEXTURE_2D, 0, 5, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, pixel); },
+         GL_INVALID_VALUE},
+        {"format GL_LIGHTING",
+         [&] { glTexImage2D(GL_TEXTURE_2D, 0, 3, 1, 1, 0, GL_LIGHTING, GL_UNSIGNED_BYTE, pixel); },
+         GL_INVALID_ENUM},
+        {"border 2",
+         [&] { glTexImage2D(GL_TEXTURE_2D, 0, 3, 1, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, pixel); },
+         GL_INVALID_VALUE},
+        {"negative width",
+         [&] { glTexImage2D(GL_TEXTURE_2D, 0, 3, -1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, pixel); },
+         GL_INVALID_VALUE},
+        {"negative texture count",
+         [] {
+             GLuint n;
+             glGenTextures(-1, &n);
+         },
+         GL_INVALID_VALUE},
+    };
+    for (const ErrorCase& c : cases) {
+        c.call();
+        EXPECT_EQ(errors(), std::vector<GLenum>{c.expected}) << c.what;
+    }
+}
+
+TEST_F(Exact, TheLibrarysCallsRaiseNoErrorButTheMarkersSize) {
+    OPENGL_INIT(1000, 0, 0, 0, 0);
+    OPENGL_I2D(0, 0, 0, 0);
+    SETGLREFRACTIVE();
+    SETGLLIGHT(GL_LIGHT0, 0, 0, 0, 0.1f);
+    CUBO(-1, 0, -1, 1, 2, 1, 1);
+    SFERA(0, 0, 0, 2, 32);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 0, 5, 0, 0.1f);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE});
+}
+
+TEST_F(Exact, ErrorsOfTheUnderlyingDriverAreReported) {
+    // The context's own glEnable, bypassing the subset where there is one.
+    using Enable = void (*)(GLenum);
+    reinterpret_cast<Enable>(OffscreenContext::proc("glEnable"))(0x1234);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM});
+}
+
+TEST_F(Exact, PointSizeZeroOrLessKeepsTheOldSize) {
+    GLfloat size = 0;
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(size, 1.0f);
+    glPointSize(4);
+    glPointSize(0);
+    glPointSize(-1);
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(size, 4.0f);
+}
+
+TEST_F(Exact, ClearDepthIsClampedToZeroOne) {
+    const double cases[][2] = {{1000, 1}, {0.5, 0.5}, {-3, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        glClearDepth(c[0]);
+        GLdouble value = -1;
+        glGetDoublev(GL_DEPTH_CLEAR_VALUE, &value);
+        EXPECT_NEAR(value, c[1], 1e-6) << "glClearDepth(" << c[0] << ")";
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, ViewSetUpLeavesGluPerspectiveAndIdentity) {
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(1, 2, 3);  // gone after the set-up
+    OPENGL_INIT(1000, 0, 0, 0, 0);
+    const double f = 1 / std::tan(22.5 * M_PI / 180);
+    const Matrix perspective = {
+        f / (800.0 / 600), 0, 0, 0, 0, f, 0, 0, 0, 0, -1000.1 / 999.9, -1, 0, 0, -200.0 / 999.9, 0};
+    expect_matrix_near(get_matrix(GL_PROJECTION_MATRIX), perspective);
+    expect_matrix_near(get_matrix(GL_MODELVIEW_MATRIX), translation(0, 0, 0));
+    GLint mode = 0, hint = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glGetIntegerv(GL_PERSPECTIVE_CORRECTION_HINT, &hint);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    EXPECT_EQ(hint, GL_NICEST);
+
+    OPENGL_I2D(0, 0, 0, 0);
+    const Matrix ortho = {0.5, 0, 0, 0, 0, 1 / 1.5, 0, 0, 0, 0, -0.5, 0, 0, 0, 0, 1};
+    expect_matrix_near(get_matrix(GL_PROJECTION_MATRIX), ortho);
+}
+
+TEST_F(Exact, PrimitivesLeaveTheMatrixStackAsTheyFoundIt) {
+    glTranslatef(0, -5, -30);
+    glRotatef(15, 1, 0, 0);
+    const Matrix before = get_matrix(GL_MODELVIEW_MATRIX);
+    expect_matrix_near(before, multiply(translation(0, -5, -30), rotation_x(15)));
+    CUBO(-5, 0, -5, -1, 0, -1, 1, 2.5f, 1, 1);
+    SFERA(0, 2.1f, 0, 2, 32);
+    SFERA(0, 0, 0, 0, 3);
+    expect_matrix_near(get_matrix(GL_MODELVIEW_MATRIX), before);
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+
+    // After a box the current normal and texture coordinate are its last ones.
+    GLfloat normal[3], texcoord[4];
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    CUBO(0, 0, 0, 1, 1, 1, 3);
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texcoord);
+    EXPECT_EQ(std::vector<GLfloat>(normal, normal + 3), (std::vector<GLfloat>{-1, 0, 0}));
+    EXPECT_EQ(std::vector<GLfloat>(texcoord, texcoord + 4), (std::vector<GLfloat>{0, 3, 0, 1}));
+}
+
+TEST_F(Exact, StacksOverflowAtTheirReportedDepth) {
+    for (GLenum mode : {GL_MODELVIEW, GL_PROJECTION}) {
+        glMatrixMode(mode);
+        GLint max = 0;
+        glGetIntegerv(
+            mode == GL_MODELVIEW ? GL_MAX_MODELVIEW_STACK_DEPTH : GL_MAX_PROJECTION_STACK_DEPTH,
+            &max);
+        EXPECT_GE(max, mode == GL_MODELVIEW ? 32 : 2);
+        for (GLint i = 1; i < max; ++i) glPushMatrix();
+        EXPECT_EQ(errors(), std::vector<GLenum>{}) << mode;
+        glPushMatrix();
+        EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_OVERFLOW}) << mode;
+        for (GLint i = 1; i < max; ++i) glPopMatrix();
+        glPopMatrix();
+        EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW}) << mode;
+    }
+}
+
+TEST_F(Exact, LightPositionIsStoredInEyeCoordinatesWhenGiven) {
+    glTranslatef(0, -5, -30);
+    glRotatef(15, 1, 0, 0);
+    PUTGLPOINTLIGHT(GL_LIGHT0, 0, 0, 5, 0, 0.1f);
+    glRotatef(70, 0, 1, 0);  // later changes do not move the light
+    GLfloat position[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    const Matrix mv = multiply(translation(0, -5, -30), rotation_x(15));
+    const double object[4] = {0, 5, 0, 0.1};
+    for (int row = 0; row < 4; ++row) {
+        double eye = 0;
+        for (int k = 0; k < 4; ++k) eye += mv[k * 4 + row] * object[k];
+        EXPECT_NEAR(position[row], eye, 1e-5) << "component " << row;
+    }
+}
+
+TEST_F(Exact, LibrarySetUpLeavesOpenGlsStateAsDescribed) {
+    OPENGL_INIT(1000, 0, 0, 0, 0);
+    SETGLREFRACTIVE();
+    SETGLLIGHT(GL_LIGHT0, 0, 0, 0, 0.1f);
+    for (GLenum cap :
+         {GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_LIGHT0, GL_NORMALIZE, GL_AUTO_NORMAL})
+        EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
+    for (GLenum cap : {GL_BLEND, GL_TEXTURE_2D, GL_LIGHT1, GL_COLOR_MATERIAL})
+        EXPECT_FALSE(glIsEnabled(cap)) << std::hex << cap;
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    EXPECT_EQ(std::vector<GLfloat>(color, color + 4), (std::vector<GLfloat>{1, 1, 1, 0.5f}));
+    GLint value = 0;
+    glGetIntegerv(GL_DEPTH_FUNC, &value);
+    EXPECT_EQ(value, GL_LEQUAL);
+    glGetIntegerv(GL_FRONT_FACE, &value);
+    EXPECT_EQ(value, GL_CCW);
+    glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &value);
+    EXPECT_EQ(value, 1);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 800, 600}));
+    GLfloat ambient[4];
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    EXPECT_EQ(std::vector<GLfloat>(ambient, ambient + 4),
+              (std::vector<GLfloat>{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(Exact, ViewportStartsAsTheSurface) {
+    GLint viewport[4] = {-1, -1, -1, -1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 64, 64}));
+}
+
+TEST_F(Exact, TextureNamesAreNewAndBindingsReported) {
+    GLuint names[3] = {};
+    glGenTextures(3, names);
+    EXPECT_NE(names[0], 0u);
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[1], names[2]);
+    glBindTexture(GL_TEXTURE_2D, names[1]);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), names[1]);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+}  // namespace
+}  // namespace zelvar::gl11test

@@ -1,0 +1,26 @@
+// The pictures drawn through both OpenGL implementations: the demo's first
+// three frames and each library operation on its own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zelvar::gl11test {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// Saves the picture drawn so far under NAME.
+using Capture = std::function<void(const std::string& name)>;
+
+struct RenderCase {
+    const char* name;
+    // Draws on a fresh context, from the demo's assets directory, and
+    // captures one or more pictures.
+    void (*draw)(const Capture& capture);
+};
+
+extern const RenderCase kRenderCases[];
+extern const int kRenderCaseCount;
+
+}  // namespace zelvar::gl11test
