@@ -4,6 +4,7 @@
 
 #include "question_box.h"
 #include "scene.h"
+#include "standard_streams.h"
 #include "window.h"
 #include "zelvar.h"
 
@@ -13,6 +14,7 @@ int32_t TYPEMEMORY = zelvar::SDL_SYSTEM_MEMORY;  // where the window surface liv
 
 int main(int, char**) {
     using namespace zelvar;
+    demo::open_missing_standard_streams();  // before GTK or SDL opens anything
 
     // Only No is told apart: a box that cannot be shown counts as Yes.
     FULLSCREEN = host::ask_yes_no("Settare lo schermo intero?  ", "Video!") != host::Answer::No;
