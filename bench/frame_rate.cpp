@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
+
 #include "scene.h"
-#include "window.h"
-#include "zelvar.h"
 
 namespace {
 

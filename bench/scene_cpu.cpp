@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+#include <zelvar/zelvar.h>
+
 #include "fake_gl.h"
 #include "scene.h"
-#include "zelvar.h"
 
 namespace {
 std::atomic<long> allocations{0};

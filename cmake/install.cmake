@@ -4,32 +4,32 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The library reports its version at run time too; the two must not drift.
+# The library reports "major.minor" at run time too; the two must not drift.
 file(STRINGS ${PROJECT_SOURCE_DIR}/graphics/globals.cpp zelvar_version_line REGEX "ZVRVERSION = ")
-if(NOT zelvar_version_line MATCHES "\"${PROJECT_VERSION}\"")
-  message(FATAL_ERROR "ZVRVERSION in graphics/globals.cpp differs from ${PROJECT_VERSION}")
+set(zelvar_runtime_version "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+if(NOT zelvar_version_line MATCHES "\"${zelvar_runtime_version}\"")
+  message(FATAL_ERROR "ZVRVERSION in graphics/globals.cpp differs from ${zelvar_runtime_version}")
 endif()
 
 set(ZELVAR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zelvar)
 set(ZELVAR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zelvar)
 set(ZELVAR_INSTALL_DEMODIR ${CMAKE_INSTALL_LIBEXECDIR}/zelvar)
 
-# Installed names: zelvar::zelvar and zelvar::window are the shared libraries,
-# the *_static ones the archives.
-set_target_properties(zelvar_shared PROPERTIES EXPORT_NAME zelvar)
-set_target_properties(zelvar PROPERTIES EXPORT_NAME zelvar_static)
-set_target_properties(zelvar_window_shared PROPERTIES EXPORT_NAME window)
-set_target_properties(zelvar_window PROPERTIES EXPORT_NAME window_static)
-
-install(TARGETS zelvar_shared zelvar zelvar_window_shared zelvar_window
+# Three components, packaged as Debian splits a library: runtime (the shared
+# libraries), development (headers, .so links, archives, CMake and pkg-config
+# files) and demo (the program, linked against the shared libraries, its
+# images and launcher). Installed names (cmake/library.cmake): zelvar::zelvar
+# and zelvar::window are the shared libraries, the *_static ones the archives.
+install(TARGETS zelvar zelvar_static zelvar_window zelvar_window_static
         EXPORT zelvarTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES graphics/zelvar.h window/window.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelvar)
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+install(FILES include/zelvar/zelvar.h include/zelvar/window.h
+              ${PROJECT_BINARY_DIR}/include/zelvar/version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelvar COMPONENT development)
 
-install(EXPORT zelvarTargets NAMESPACE zelvar:: DESTINATION ${ZELVAR_INSTALL_CMAKEDIR})
+install(EXPORT zelvarTargets NAMESPACE zelvar:: DESTINATION ${ZELVAR_INSTALL_CMAKEDIR}
+        COMPONENT development)
 configure_package_config_file(cmake/zelvarConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/zelvarConfig.cmake
                               INSTALL_DESTINATION ${ZELVAR_INSTALL_CMAKEDIR}
@@ -38,41 +38,25 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/zelvarConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/zelvarConfig.cmake
               ${PROJECT_BINARY_DIR}/zelvarConfigVersion.cmake
-        DESTINATION ${ZELVAR_INSTALL_CMAKEDIR})
+        DESTINATION ${ZELVAR_INSTALL_CMAKEDIR} COMPONENT development)
 
 # The pkg-config file finds the prefix from its own place, so it stays right
 # wherever the tree is installed.
 file(RELATIVE_PATH ZELVAR_PC_TO_PREFIX /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
 string(REGEX REPLACE "/$" "" ZELVAR_PC_TO_PREFIX ${ZELVAR_PC_TO_PREFIX})
 configure_file(cmake/zelvar.pc.in ${PROJECT_BINARY_DIR}/zelvar.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/zelvar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/zelvar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)
 
 # The demo: the program in libexec, its images in share, and a launcher in bin
 # that runs it from the images' folder, where it looks for them.
-install(TARGETS zelvar-demo RUNTIME DESTINATION ${ZELVAR_INSTALL_DEMODIR})
+install(TARGETS zelvar-demo RUNTIME DESTINATION ${ZELVAR_INSTALL_DEMODIR} COMPONENT demo)
 install(FILES demo/assets/gray11.bmp demo/assets/Floor04.bmp demo/assets/Hred24.bmp
-        DESTINATION ${ZELVAR_INSTALL_DATADIR})
+        DESTINATION ${ZELVAR_INSTALL_DATADIR} COMPONENT demo)
 file(RELATIVE_PATH ZELVAR_BIN_TO_DATA /${CMAKE_INSTALL_BINDIR} /${ZELVAR_INSTALL_DATADIR})
 file(RELATIVE_PATH ZELVAR_BIN_TO_DEMO /${CMAKE_INSTALL_BINDIR} /${ZELVAR_INSTALL_DEMODIR})
 configure_file(cmake/zelvar-demo.sh.in ${PROJECT_BINARY_DIR}/zelvar-demo.sh @ONLY)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/zelvar-demo.sh
-        DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zelvar-demo)
+        DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zelvar-demo COMPONENT demo)
 
-# `cpack -G DEB`: one package with the libraries, headers and the demo; its
-# run-time dependencies come from dpkg-shlibdeps.
-set(CPACK_PACKAGE_NAME zelvar)
-set(CPACK_PACKAGE_VENDOR "Zelvar")
-set(CPACK_PACKAGE_CONTACT "Zelvar developers <zelvar@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "compact OpenGL 1.1 graphics library with an SDL 1.2 window module and demo")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zelvar draws lit, textured boxes and spheres with immediate-mode OpenGL 1.1 and opens\n\
-its window through SDL 1.2. The package holds the shared and static libraries, their\n\
-headers, CMake and pkg-config files, and the zelvar-demo program.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL loads libGL at run time to open the window, so no binary names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-include(CPack)
+include(cmake/debian.cmake)

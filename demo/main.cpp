@@ -2,11 +2,12 @@
 // Escape.
 #include <SDL.h>
 
-#include "question_box.h"
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
+
+#include "host.h"
 #include "scene.h"
 #include "standard_streams.h"
-#include "window.h"
-#include "zelvar.h"
 
 namespace {
 int32_t TYPEMEMORY = zelvar::SDL_SYSTEM_MEMORY;  // where the window surface lives

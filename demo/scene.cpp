@@ -1,7 +1,7 @@
 // The demo's scene.
 #include "scene.h"
 
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar::demo {
 

@@ -8,6 +8,10 @@
 #include <zelvar/window.h>
 #include <zelvar/zelvar.h>
 
+#if !ZELVAR_VERSION_AT_LEAST(1, 0, 0)
+#error "this example needs Zelvar 1.0 or later"
+#endif
+
 int main(int argc, char** argv) {
     using namespace zelvar;
     const long frames = argc > 1 ? std::atol(argv[1]) : 0;  // 0: until Escape

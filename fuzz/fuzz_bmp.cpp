@@ -1,28 +1,17 @@
 // Feeds arbitrary bytes to the BMP decoder and, when it accepts them, runs the
-// pixels through the texture loader's byte-order conversion and reads them the
-// way the upload does, so a block smaller than its header says is caught here.
+// pixels through the texture loader's own byte-order conversion and reads them
+// the way the upload does, so a block smaller than its header says is caught
+// here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "bmp_loader.h"
-#include "zelvar.h"
+#include "host.h"
+#include "internal.h"
 
 namespace {
-
-// The same steps as the texture loader: one pass over the block when the rows
-// have no filler, otherwise row by row.
-void bgr_to_rgb(zelvar::host::Bitmap& bitmap) {
-    if (bitmap.width % 4 == 0) {
-        zelvar::SWAPRGB(bitmap.bits(), bitmap.width * bitmap.height);
-        return;
-    }
-    for (int32_t row = 0; row < bitmap.height; ++row) {
-        zelvar::SWAPRGB(bitmap.bits() + static_cast<std::size_t>(row) * bitmap.row_stride(), bitmap.width);
-    }
-}
 
 // Touches every byte glTexImage2D(GL_RGB, GL_UNSIGNED_BYTE) reads with an
 // unpack alignment of 4.
@@ -51,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         bitmap->pixels.size() != bitmap->row_stride() * static_cast<std::size_t>(bitmap->height)) {
         std::abort();
     }
-    bgr_to_rgb(*bitmap);
+    zelvar::internal::bgr_to_rgb(*bitmap);
     volatile unsigned sink = read_like_upload(*bitmap);
     (void)sink;
     return 0;

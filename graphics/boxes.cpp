@@ -1,5 +1,5 @@
 // Axis-aligned boxes of six lit, textured quads.
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 namespace {

@@ -1,5 +1,5 @@
 // The library's shared state, zero at start.
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 

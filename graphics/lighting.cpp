@@ -1,5 +1,5 @@
 // Lighting and back-face culling.
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 

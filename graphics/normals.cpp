@@ -1,7 +1,7 @@
 // Face normals by the right-hand rule.
 #include <cmath>
 
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 namespace {

@@ -3,18 +3,19 @@
 #include <cstdio>
 #include <utility>
 
-#include "bmp_loader.h"
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
+
+#include "host.h"
+#include "internal.h"
 
 namespace zelvar {
 namespace {
 
 bool valid_slot(int32_t slot) { return slot >= 0 && slot < TEXTURE_SLOTS; }
 
-// Blue-green-red pixels become red-green-blue in place. When the width is a
-// multiple of 4 the rows have no filler and one pass over the block does it;
-// otherwise each row is converted on its own, skipping its filler bytes.
-void bgr_to_rgb(host::Bitmap& bitmap) {
+}  // namespace
+
+void internal::bgr_to_rgb(host::Bitmap& bitmap) {
     if (bitmap.width % 4 == 0) {
         SWAPRGB(bitmap.bits(), bitmap.width * bitmap.height);
         return;
@@ -23,8 +24,6 @@ void bgr_to_rgb(host::Bitmap& bitmap) {
         SWAPRGB(bitmap.bits() + static_cast<std::size_t>(row) * bitmap.row_stride(), bitmap.width);
     }
 }
-
-}  // namespace
 
 void SWAPRGB(unsigned char* DATA, int32_t SIZE) {
     for (int32_t group = 0; group < SIZE; ++group) {
@@ -41,7 +40,7 @@ void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
     }
     std::optional<host::Bitmap> bitmap = host::load_bmp(BMPFILE);
     if (!bitmap) return;  // the loader has said why; the slot keeps what it had
-    bgr_to_rgb(*bitmap);
+    internal::bgr_to_rgb(*bitmap);
 
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &TEXTUREID2[NUM]);

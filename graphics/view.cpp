@@ -2,7 +2,7 @@
 // and the 2D orthographic view.
 #include <GL/glu.h>
 
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
+
+#include "bmp_writer.h"
 
 namespace {
 
@@ -23,46 +24,13 @@ int grain(int x, int y, int amplitude) {
 
 unsigned char clamp_byte(int v) { return static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
+// Writes SIZE x SIZE pixels of PAINT, clamped to bytes, as a 24-bit BMP.
 template <typename Painter>
-bool write_bmp(const std::string& path, int size, Painter paint) {
-    const int stride = (size * 3 + 3) & ~3;
-    const uint32_t image_bytes = static_cast<uint32_t>(stride * size);
-    const uint32_t file_bytes = 54 + image_bytes;
-    std::vector<unsigned char> file(file_bytes, 0);
-    auto put16 = [&](int at, uint32_t v) {
-        file[at] = v & 0xFF;
-        file[at + 1] = (v >> 8) & 0xFF;
-    };
-    auto put32 = [&](int at, uint32_t v) {
-        put16(at, v & 0xFFFF);
-        put16(at + 2, v >> 16);
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, file_bytes);
-    put32(10, 54);     // pixel data offset
-    put32(14, 40);     // BITMAPINFOHEADER
-    put32(18, size);   // width
-    put32(22, size);   // height: positive, bottom row first
-    put16(26, 1);      // planes
-    put16(28, 24);     // bits per pixel
-    put32(34, image_bytes);
-    put32(38, 2835);   // 72 dpi
-    put32(42, 2835);
-    for (int row = 0; row < size; ++row) {
-        const int y = size - 1 - row;  // picture row, top = 0
-        for (int x = 0; x < size; ++x) {
-            const Rgb c = paint(x, y);
-            unsigned char* p = &file[54 + row * stride + x * 3];
-            p[0] = clamp_byte(c.b);
-            p[1] = clamp_byte(c.g);
-            p[2] = clamp_byte(c.r);
-        }
-    }
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    const bool ok = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && ok;
+bool write_texture(const std::string& path, int size, Painter paint) {
+    return zelvar::support::write_bmp(path, size, size, [&](int x, int y) {
+        const Rgb c = paint(x, y);
+        return zelvar::support::Rgb{clamp_byte(c.r), clamp_byte(c.g), clamp_byte(c.b)};
+    });
 }
 
 // Staggered grey blocks, 64 x 32, with dark mortar.
@@ -99,9 +67,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok = write_bmp(dir + "/gray11.bmp", 128, stone) &&
-                    write_bmp(dir + "/Floor04.bmp", 256, floor_tile) &&
-                    write_bmp(dir + "/Hred24.bmp", 128, red_pattern);
+    const bool ok = write_texture(dir + "/gray11.bmp", 128, stone) &&
+                    write_texture(dir + "/Floor04.bmp", 256, floor_tile) &&
+                    write_texture(dir + "/Hred24.bmp", 128, red_pattern);
     if (!ok) {
         std::fprintf(stderr, "draw_textures: cannot write into %s\n", dir.c_str());
         return 1;

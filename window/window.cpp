@@ -1,5 +1,6 @@
 // The SDL 1.2 window and input module.
-#include "window.h"
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
 
 #include <SDL.h>
 
@@ -8,9 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-
-#include "screen_size.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {
@@ -44,9 +42,13 @@ void set_gl_attributes(const PixelRequest& request) {
 // A signal ends the process the conventional way (status 128 + signal) even
 // though SDL would otherwise turn it into a quit event, which this module
 // ignores. Installed before SDL starts, so SDL leaves these signals alone.
-extern "C" void end_on_signal(int signal_number) {
+// C linkage for the signal API, static so no program's own symbol of this
+// name is ever confused with it.
+extern "C" {
+static void end_on_signal(int signal_number) {
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
+}
 }
 
 void prepare_sdl_environment() {
@@ -69,6 +71,15 @@ bool invisible_video_driver() {
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
+// The primary screen's size as SDL reports it before any window exists, in
+// the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
+// pick the desktop's size itself.
+void screen_size(int32_t* width, int32_t* height) {
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    *width = info != nullptr ? info->current_w : 0;
+    *height = info != nullptr ? info->current_h : 0;
+}
+
 [[noreturn]] void fail_window(const char* reason) {
     std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", reason);
     std::exit(1);
@@ -83,14 +94,8 @@ void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
 
 bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT, int32_t APPBITS,
                         int32_t MEMORYFLAG, bool APPFULLSCREEN) {
-    if (APPFULLSCREEN) {
-        const host::ScreenSize screen = host::primary_screen_size();
-        WIDTH = screen.width;
-        HEIGHT = screen.height;
-    } else {
-        WIDTH = APPWIDTH;
-        HEIGHT = APPHEIGHT;
-    }
+    WIDTH = APPWIDTH;
+    HEIGHT = APPHEIGHT;
     BITS = APPBITS;
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
@@ -98,6 +103,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     prepare_sdl_environment();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
     if (invisible_video_driver()) fail_window("no display (DISPLAY and WAYLAND_DISPLAY are not usable)");
+    if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.

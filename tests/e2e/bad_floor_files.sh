@@ -3,22 +3,24 @@
 # running and draws the rest; a broken file gets its one line on stderr and
 # leaves the floor untextured; an unusual but valid one is shown in its own
 # colours.
-# Usage: bad_floor_files.sh DEMO_BINARY ASSETS_DIR
+# The files come from the BMP corpus generator, 64 x 64 and painted sky blue
+# (R 40, G 160, B 220) so a wrong byte order shows; rgb24_w63.bmp is 63 wide.
+# Usage: bad_floor_files.sh DEMO_BINARY ASSETS_DIR MAKE_BMP_CORPUS
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/e2e-lib.sh"
-demo=$1 assets=$2
+demo=$1 assets=$2 make_corpus=$3
 samples=$(mktemp -d)
-python3 "$here/make_bad_floors.py" "$assets/Floor04.bmp" "$samples"
+"$make_corpus" "$samples" --size 64x64 --solid 28a0dc
 
 # file | expected stderr reason ("" when the file is accepted)
 cases="empty.bmp|empty file
 truncated.bmp|truncated
 not_bmp.bmp|not a BMP file
-bits8.bmp|
-bits32.bmp|
-top_down.bmp|
-odd_width.bmp|"
+pal8.bmp|
+rgb32.bmp|
+rgb24topdown.bmp|
+rgb24_w63.bmp|"
 
 while IFS='|' read -r file reason; do
   work=$(mktemp -d)

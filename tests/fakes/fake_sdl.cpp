@@ -1,5 +1,4 @@
-// Recording fake of SDL 1.2 (C linkage, SDL's own prototypes) and of the
-// host's screen size.
+// Recording fake of SDL 1.2 (C linkage, SDL's own prototypes).
 #include "fake_sdl.h"
 
 #include <unistd.h>
@@ -8,8 +7,6 @@
 #include <deque>
 #include <map>
 #include <utility>
-
-#include "screen_size.h"
 
 namespace {
 
@@ -20,7 +17,7 @@ struct State {
     int failing_video_modes = 0;
     std::string error;
     std::deque<SDL_Event> events;
-    zelvar::host::ScreenSize screen{1024, 768};
+    int screen_width = 1024, screen_height = 768;
     std::map<std::string, std::string> env_at_init;
     std::string video_driver = "x11";
 };
@@ -99,7 +96,10 @@ SDL_Event plain_event(Uint8 type) {
 
 void set_video_driver(const std::string& name) { state().video_driver = name; }
 
-void set_screen_size(int32_t width, int32_t height) { state().screen = {width, height}; }
+void set_screen_size(int32_t width, int32_t height) {
+    state().screen_width = width;
+    state().screen_height = height;
+}
 
 std::string env_at_init(const std::string& name) {
     const auto found = state().env_at_init.find(name);
@@ -107,12 +107,6 @@ std::string env_at_init(const std::string& name) {
 }
 
 }  // namespace fake_sdl
-
-// The host's screen size, as the window module asks for it.
-zelvar::host::ScreenSize zelvar::host::primary_screen_size() {
-    record("host::primary_screen_size()");
-    return state().screen;
-}
 
 extern "C" {
 
@@ -156,6 +150,15 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     }
     static SDL_Surface surface{};
     return &surface;
+}
+
+const SDL_VideoInfo* SDL_GetVideoInfo(void) {
+    record("SDL_GetVideoInfo()");
+    static SDL_VideoInfo info;
+    info = SDL_VideoInfo{};
+    info.current_w = state().screen_width;
+    info.current_h = state().screen_height;
+    return &info;
 }
 
 char* SDL_VideoDriverName(char* name, int length) {

@@ -1,5 +1,5 @@
-// Recording fake of the SDL 1.2 calls the window module makes, and of the
-// host's screen size. Test binaries link it instead of libSDL.
+// Recording fake of the SDL 1.2 calls the window module makes. Test binaries
+// link it instead of libSDL.
 //
 // Every call is recorded, in order, as one line of text with its arguments:
 //   SDL_Init(0x21)
@@ -10,7 +10,7 @@
 //   SDL_PollEvent()
 //   SDL_Quit()
 //   SDL_GetError()
-//   host::primary_screen_size()
+//   SDL_GetVideoInfo()
 #pragma once
 
 #include <SDL.h>
@@ -53,7 +53,8 @@ SDL_Event plain_event(Uint8 type);
 // recorded: it changes nothing.
 void set_video_driver(const std::string& name);
 
-// The size host::primary_screen_size() reports (default 1024 x 768).
+// The screen size SDL_GetVideoInfo reports as current_w x current_h
+// (default 1024 x 768).
 void set_screen_size(int32_t width, int32_t height);
 
 // The value of an environment variable when SDL_Init was last called, or

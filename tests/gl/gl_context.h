@@ -36,20 +36,6 @@ Rgb read_pixel(int x, int y);
 // Returns the error flags OpenGL has raised since the last call, oldest first.
 std::vector<GLenum> take_gl_errors();
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // Every test on the shared context derives from this: the window size back at
 // 800 x 600, lighting, culling and texturing off, point size 1, no pending
 // errors, tightly packed pixel reads.

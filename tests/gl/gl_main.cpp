@@ -1,15 +1,13 @@
 // Opens the one real OpenGL window the tests share and implements the
 // helpers of gl_context.h.
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
-#include "window.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 
@@ -59,21 +57,6 @@ std::vector<GLenum> take_gl_errors() {
     // Bounded: a lost context reports GL_CONTEXT_LOST on every call.
     for (GLenum e; errors.size() < 16 && (e = glGetError()) != GL_NO_ERROR;) errors.push_back(e);
     return errors;
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvar-gl-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary directory from " << pattern;
-        return;
-    }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void GlTest::SetUp() {

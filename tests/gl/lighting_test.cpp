@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 namespace {

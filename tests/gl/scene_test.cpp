@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include <zelvar/zelvar.h>
 
 #include "gl_context.h"
 #include "scene.h"
-#include "zelvar.h"
+#include "temp_dir.h"
 
 namespace zelvar::gltest {
 namespace {
@@ -26,21 +29,18 @@ protected:
             ASSERT_FALSE(error) << "cannot copy " << name << " from " << ZELVAR_DEMO_ASSETS << ": "
                                 << error.message();
         }
-        old_cwd_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
+        in_dir_ = std::make_unique<support::WorkingDirectory>(dir_.path());
+        ASSERT_TRUE(in_dir_->ok());
 
         demo::ANG = 0;
         demo::scene_setup();
         EXPECT_EQ(take_gl_errors(), std::vector<GLenum>{});
         for (int slot = 0; slot < 3; ++slot) ASSERT_NE(TEXTUREID2[slot], 0u) << "slot " << slot;
     }
-    void TearDown() override {
-        if (!old_cwd_.empty()) std::filesystem::current_path(old_cwd_);
-    }
 
 private:
-    TempDir dir_;
-    std::filesystem::path old_cwd_;
+    support::TempDir dir_;
+    std::unique_ptr<support::WorkingDirectory> in_dir_;  // gone before dir_
 };
 
 bool reddish(const Rgb& p) { return p.r >= 60 && p.r > 2 * p.g && p.r > 2 * p.b; }

@@ -2,12 +2,14 @@
 #include <GL/gl.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include <zelvar/zelvar.h>
+
+#include "bmp_writer.h"
 #include "gl_context.h"
-#include "zelvar.h"
+#include "temp_dir.h"
 
 namespace zelvar::gltest {
 namespace {
@@ -19,45 +21,14 @@ struct Picture {
     Rgb at(int column, int row_from_top) const { return top_down[row_from_top * width + column]; }
 };
 
-void put_u16(std::vector<unsigned char>& out, uint16_t v) {
-    out.push_back(v & 0xFF);
-    out.push_back(v >> 8);
-}
-void put_u32(std::vector<unsigned char>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back((v >> shift) & 0xFF);
-}
-
-// Writes a 24-bit uncompressed BMP: blue, green, red bytes, the bottom row
-// first, each row padded with zeros to a multiple of 4 bytes.
+// Writes the picture with the BMP writer: 24 bits, bottom row first.
 void write_bmp(const std::string& path, const Picture& picture) {
-    const uint32_t stride = (picture.width * 3 + 3) / 4 * 4;
-    const uint32_t pixel_bytes = stride * picture.height;
-    std::vector<unsigned char> file = {'B', 'M'};
-    put_u32(file, 14 + 40 + pixel_bytes);  // file size
-    put_u32(file, 0);                      // reserved
-    put_u32(file, 14 + 40);                // offset of the pixels
-    put_u32(file, 40);                     // BITMAPINFOHEADER
-    put_u32(file, picture.width);
-    put_u32(file, picture.height);  // positive: bottom-up
-    put_u16(file, 1);               // planes
-    put_u16(file, 24);              // bits per pixel
-    put_u32(file, 0);               // no compression
-    put_u32(file, pixel_bytes);
-    put_u32(file, 2835);  // 72 dpi, both ways
-    put_u32(file, 2835);
-    put_u32(file, 0);  // palette size
-    put_u32(file, 0);  // important colours
-    for (int row = picture.height - 1; row >= 0; --row) {
-        for (int column = 0; column < picture.width; ++column) {
-            const Rgb c = picture.at(column, row);
-            file.insert(file.end(), {static_cast<unsigned char>(c.b), static_cast<unsigned char>(c.g),
-                                     static_cast<unsigned char>(c.r)});
-        }
-        file.resize(file.size() + (stride - picture.width * 3), 0);
-    }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
+    const bool written = support::write_bmp(path, picture.width, picture.height, [&](int x, int y) {
+        const Rgb c = picture.at(x, y);
+        return support::Rgb{static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                            static_cast<unsigned char>(c.b)};
+    });
+    ASSERT_TRUE(written) << "cannot write " << path;
 }
 
 // Level 0 of the bound texture as red, green, blue texels, row t = 0 first.
@@ -79,7 +50,7 @@ const Picture kPictures[] = {
 };
 
 TEST_F(GlTest, LoadedTextureHoldsThePicturesOwnColours) {
-    TempDir dir;
+    support::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     int32_t slot = 10;
     for (const Picture& picture : kPictures) {

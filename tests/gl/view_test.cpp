@@ -5,8 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include <zelvar/zelvar.h>
+
 #include "gl_context.h"
-#include "zelvar.h"
 
 namespace zelvar::gltest {
 namespace {

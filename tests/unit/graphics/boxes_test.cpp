@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <zelvar/zelvar.h>
+
 #include "fake_gl.h"
 #include "gl_stream.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "zelvar.h"
+#include <zelvar/zelvar.h>
 
 namespace zelvar {
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bmp_fixture.h"
+#include <zelvar/zelvar.h>
+
+#include "test_pattern.h"
 #include "fake_gl.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {

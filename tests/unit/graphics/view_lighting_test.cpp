@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include <zelvar/zelvar.h>
+
 #include "fake_gl.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {

@@ -10,20 +10,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "bmp_loader.h"
+#include "bmp_writer.h"
+#include "host.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zelvar::host::Bitmap;
-using Bytes = std::vector<unsigned char>;
+using zelvar::support::Bytes;
+using zelvar::support::bmp_with_rows;
+using zelvar::support::write_file;
 using Rgb = std::array<int, 3>;
 
 const fs::path kSuite = ZELVAR_BMPSUITE_DIR;
@@ -53,51 +56,6 @@ Rgb pixel(const Bitmap& bitmap, int x, int y) {
     const std::size_t row = static_cast<std::size_t>(bitmap.height - 1 - y);
     const unsigned char* p = bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
     return {p[2], p[1], p[0]};
-}
-
-fs::path scratch_dir() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::path(testing::TempDir()) / (std::string("zelvar_bmp_") + test->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void write_file(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
-}
-
-void put_u16(Bytes& b, unsigned v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
-}
-void put_u32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
-
-// A BMP with a 40-byte header: palette entries (blue, green, red, 0) and the
-// rows exactly as they go into the file, padding included.
-Bytes bmp_file(int32_t width, int32_t height, int bits, const Bytes& palette, const Bytes& rows) {
-    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
-    Bytes b = {'B', 'M'};
-    put_u32(b, offset + static_cast<uint32_t>(rows.size()));
-    put_u32(b, 0);
-    put_u32(b, offset);
-    put_u32(b, 40);
-    put_u32(b, static_cast<uint32_t>(width));
-    put_u32(b, static_cast<uint32_t>(height));
-    put_u16(b, 1);
-    put_u16(b, static_cast<unsigned>(bits));
-    put_u32(b, 0);  // no compression
-    put_u32(b, static_cast<uint32_t>(rows.size()));
-    put_u32(b, 2835);
-    put_u32(b, 2835);
-    put_u32(b, static_cast<uint32_t>(palette.size() / 4));
-    put_u32(b, 0);
-    b.insert(b.end(), palette.begin(), palette.end());
-    b.insert(b.end(), rows.begin(), rows.end());
-    return b;
 }
 
 // ---- the public test suite ----
@@ -284,9 +242,11 @@ TEST(Bmpsuite, QuestionableFilesLoadOrAreRefusedCleanly) {
 // ---- files that cannot be loaded ----
 
 TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
-    const fs::path dir = scratch_dir();
+    const zelvar::support::TempDir temp;
+    ASSERT_FALSE(temp.path().empty());
+    const fs::path dir = temp.path();
     // A 4 x 4 24-bit picture (48 bytes of rows) with half its rows missing.
-    Bytes cut = bmp_file(4, 4, 24, {}, Bytes(48, 0x80));
+    Bytes cut = bmp_with_rows(4, 4, 24, {}, Bytes(48, 0x80));
     cut.resize(cut.size() - 24);
     write_file(dir / "empty.bmp", {});
     write_file(dir / "notes.bmp", {'h', 'e', 'l', 'l', 'o', '\n'});
@@ -314,7 +274,7 @@ TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
 
 TEST(DecodeBmp, RefusesPicturesAboveTheLimitBeforeDecoding) {
     // 16385 x 16385 pixels claimed by a 54-byte file.
-    Bytes header = bmp_file(16385, 16385, 24, {}, {});
+    Bytes header = bmp_with_rows(16385, 16385, 24, {}, {});
     std::string why;
     EXPECT_FALSE(zelvar::host::decode_bmp(header.data(), header.size(), &why));
     EXPECT_EQ(why, "picture too large");
@@ -349,10 +309,10 @@ TEST(DecodeBmp, DeliversBottomUpBgrRowsPaddedToFourBytes) {
         Bytes file;
     };
     const Case cases[] = {
-        {"24-bit, bottom-up", bmp_file(3, 2, 24, {}, join(bgr_bottom, bgr_top))},
-        {"24-bit, top-down", bmp_file(3, -2, 24, {}, join(bgr_top, bgr_bottom))},
-        {"32-bit", bmp_file(3, 2, 32, {}, join(bgrx_bottom, bgrx_top))},
-        {"8-bit palette", bmp_file(3, 2, 8, palette, join(index_bottom, index_top))},
+        {"24-bit, bottom-up", bmp_with_rows(3, 2, 24, {}, join(bgr_bottom, bgr_top))},
+        {"24-bit, top-down", bmp_with_rows(3, -2, 24, {}, join(bgr_top, bgr_bottom))},
+        {"32-bit", bmp_with_rows(3, 2, 32, {}, join(bgrx_bottom, bgrx_top))},
+        {"8-bit palette", bmp_with_rows(3, 2, 8, palette, join(index_bottom, index_top))},
     };
     for (const Case& c : cases) {
         std::string why;

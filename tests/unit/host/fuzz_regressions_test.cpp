@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bmp_loader.h"
+#include "host.h"
 
 namespace fs = std::filesystem;
 

@@ -3,16 +3,16 @@
 #include "scene.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "bmp_fixture.h"
+#include <zelvar/zelvar.h>
+
+#include "test_pattern.h"
 #include "fake_gl.h"
-#include "zelvar.h"
 
 namespace zelvar {
 namespace {
@@ -49,23 +49,6 @@ std::vector<double> turns() {
     return out;
 }
 
-// Runs in DIR for the lifetime of the object.
-class InDirectory {
-  public:
-    explicit InDirectory(const std::string& dir) : saved_(getcwd(nullptr, 0)) {
-        EXPECT_EQ(chdir(dir.c_str()), 0);
-    }
-    ~InDirectory() {
-        EXPECT_EQ(chdir(saved_), 0);
-        free(saved_);
-    }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-  private:
-    char* saved_;
-};
-
 class Scene : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -90,7 +73,8 @@ TEST_F(Scene, SetUpSetsTheViewCullingAndLightThenLoadsTheThreeTexturesInSlotOrde
     });
     std::vector<Call> calls;
     {
-        InDirectory in(dir.path());
+        support::WorkingDirectory in(dir.path());
+        ASSERT_TRUE(in.ok());
         calls = record(demo::scene_setup);
     }
     ASSERT_GT(calls.size(), view_and_light.size());
@@ -109,7 +93,8 @@ TEST_F(Scene, SetUpWithoutTheImagesNamesEachMissingFileInSlotOrder) {
     test::TempDir dir;
     std::string err;
     {
-        InDirectory in(dir.path());
+        support::WorkingDirectory in(dir.path());
+        ASSERT_TRUE(in.ok());
         ::testing::internal::CaptureStderr();
         demo::scene_setup();
         err = ::testing::internal::GetCapturedStderr();

@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
+
 #include "fake_sdl.h"
-#include "window.h"
-#include "zelvar.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ TEST_F(Window, CreationMakesTheseSdlCallsInThisOrder) {
         EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, c.memory, c.fullscreen));
 
         std::vector<std::string> expected;
-        if (c.fullscreen) expected.push_back("host::primary_screen_size()");
         expected.push_back("SDL_Init(0x21)");
+        if (c.fullscreen) expected.push_back("SDL_GetVideoInfo()");
         append_attributes(expected, kRequests[0]);
         expected.push_back(kCaption);
         expected.push_back("SDL_SetVideoMode(" + std::to_string(c.width) + ", " + std::to_string(c.height) +

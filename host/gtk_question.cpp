@@ -1,7 +1,8 @@
-// The yes/no question as a GTK 3 message dialog.
+// The question service of the gtk backend: a GTK 3 message dialog. GTK sets
+// the locale of the process it starts in; only the demo links this file.
 #include <gtk/gtk.h>
 
-#include "question_box.h"
+#include "host.h"
 
 namespace zelvar::host {
 

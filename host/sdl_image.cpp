@@ -1,6 +1,6 @@
-// BMP decoding through SDL's own reader, re-laid as bottom-up, blue-green-red
-// rows padded to 4 bytes.
-#include "bmp_loader.h"
+// The image service of the desktop backends: BMP decoding through SDL's own
+// reader, re-laid as bottom-up, blue-green-red rows padded to 4 bytes.
+#include "host.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,53 @@
+// The platform seam: the services the rest of Zelvar needs from the host
+// beyond SDL and OpenGL. Each backend provides them in files named
+// <backend>_<service>.cpp; host/CMakeLists.txt picks one file per service.
+// Internal: nothing here is exported from the libraries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvar::host {
+
+// ---- Question (linked into the demo, not the libraries) -------------------
+
+enum class Answer { Yes, No, NotShown };
+
+// Shows a modal question with a question icon and Yes/No buttons, Yes being
+// the default, and waits for the answer. Answer::NotShown when the host has
+// no way to show it (no desktop, or the null backend); callers count that as
+// Yes.
+Answer ask_yes_no(const char* text, const char* caption);
+
+// ---- Image (linked into the graphics library) ----------------------------
+
+// A decoded picture: 3 bytes per pixel in the order blue, green, red, the
+// bottom row first, every row padded to a multiple of 4 bytes.
+struct Bitmap {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<unsigned char> pixels;
+
+    unsigned char* bits() { return pixels.data(); }
+    std::size_t row_stride() const {
+        return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+    }
+};
+
+// Largest picture accepted, in pixels; bigger headers are refused before any
+// pixel memory is set aside.
+constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+
+// Decodes a BMP held in memory. On failure returns nothing and puts the reason
+// (e.g. "not a BMP file", "truncated") into *why.
+std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why);
+
+// Reads and decodes a BMP file. Any depth the decoder reads is converted to 24
+// bit. On failure prints one line to stderr naming the file and the reason
+// and returns nothing.
+std::optional<Bitmap> load_bmp(const char* path);
+
+}  // namespace zelvar::host
