@@ -37,17 +37,26 @@ struct Bitmap {
     }
 };
 
-// Largest picture accepted, in pixels; bigger headers are refused before any
-// pixel memory is set aside.
+// Limits of the image service, checked from the file's size and its first
+// bytes before any pixel is read or any pixel memory is set aside:
+// - at most kMaxBitmapPixels pixels (8192 x 8192, 192 MiB at 24 bit), and no
+//   side longer than the caller's limit (the graphics library passes
+//   OpenGL's GL_MAX_TEXTURE_SIZE);
+// - a file of at most kMaxBitmapFileSize bytes: the largest such picture at
+//   32 bits a pixel, with 1 MiB for the headers and palette.
+// Only regular files are read, so a FIFO or a device is refused, not waited on.
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+constexpr int64_t kMaxBitmapFileSize = kMaxBitmapPixels * 4 + (int64_t{1} << 20);
 
-// Decodes a BMP held in memory. On failure returns nothing and puts the reason
-// (e.g. "not a BMP file", "truncated") into *why.
+// Decodes a BMP held in memory, with no side limit. On failure returns
+// nothing and puts the reason (e.g. "not a BMP file", "truncated") into *why.
 std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why);
 
-// Reads and decodes a BMP file. Any depth the decoder reads is converted to 24
-// bit. On failure prints one line to stderr naming the file and the reason
-// and returns nothing.
-std::optional<Bitmap> load_bmp(const char* path);
+// Reads and decodes a BMP file whose sides are at most MAX_SIDE pixels (0: no
+// limit but the pixel count). Any depth the decoder reads is converted to 24
+// bit. At any time it holds at most one full copy of the picture besides the
+// decoder's own. On failure prints one line to stderr naming the file and
+// the reason and returns nothing.
+std::optional<Bitmap> load_bmp(const char* path, int32_t max_side);
 
 }  // namespace zelvar::host
