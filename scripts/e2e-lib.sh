@@ -7,10 +7,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # demo_start BINARY WORKDIR: starts the demo in WORKDIR (preloading
 # DEMO_PRELOAD into it, if set); sets DEMO_PID and DEMO_ERR (its stderr
-# file). The demo is killed when the script exits.
+# file). The demo is killed when the script exits. It runs in the C.UTF-8
+# locale with no LANGUAGE, so the dialogs' buttons read Yes and No whatever
+# the caller's language, and Alt+N means No.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  (cd "$2" && LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "$1") >/dev/null 2>"$DEMO_ERR" &
+  (cd "$2" && LC_ALL=C.UTF-8 LANGUAGE='' LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "$1") \
+    >/dev/null 2>"$DEMO_ERR" &
   DEMO_PID=$!
   trap demo_kill EXIT
 }
@@ -36,8 +39,9 @@ wait_dialog() {
 }
 
 # answer CAPTION yes|no: answers a question dialog as a person would, with
-# Enter (the default button, Yes) or Alt+N (No), and presses again if a busy
-# machine let the key go by before the dialog was ready for it.
+# Enter (the default button, Yes) or Alt+N (No: the demo runs in English, see
+# demo_start), and presses again if a busy machine let the key go by before
+# the dialog was ready for it.
 answer() {
   local id key=Return
   [ "$2" = no ] && key=alt+n
