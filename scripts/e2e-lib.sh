@@ -9,11 +9,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # DEMO_PRELOAD into it, if set); sets DEMO_PID and DEMO_ERR (its stderr
 # file). The demo is killed when the script exits. It runs in the C.UTF-8
 # locale with no LANGUAGE, so the dialogs' buttons read Yes and No whatever
-# the caller's language, and Alt+N means No.
+# the caller's language, and Alt+N means No. With DEMO_CLOSED_STREAMS=1 it
+# starts with stdin, stdout and stderr closed, as from some launchers.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  (cd "$2" && LC_ALL=C.UTF-8 LANGUAGE='' LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "$1") \
-    >/dev/null 2>"$DEMO_ERR" &
+  local run=(env LC_ALL=C.UTF-8 LANGUAGE= LD_PRELOAD="${DEMO_PRELOAD:-${LD_PRELOAD:-}}" "$1")
+  if [ "${DEMO_CLOSED_STREAMS:-0}" = 1 ]; then
+    (cd "$2" && exec "${run[@]}" <&- >&- 2>&-) &
+  else
+    (cd "$2" && exec "${run[@]}") >/dev/null 2>"$DEMO_ERR" &
+  fi
   DEMO_PID=$!
   trap demo_kill EXIT
 }
@@ -35,7 +40,14 @@ wait_dialog() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  fail "no \"$1\" dialog appeared"
+  fail "no \"$1\" dialog appeared ($(demo_state))"
+}
+
+# demo_state: "running" or how the demo ended, and what it said on stderr.
+demo_state() {
+  local state=running
+  kill -0 "$DEMO_PID" 2>/dev/null || { wait "$DEMO_PID" 2>/dev/null; state="ended with status $?"; }
+  echo "demo $state; stderr: $(head -c 300 "$DEMO_ERR" 2>/dev/null | tr '\n' '|')"
 }
 
 # answer CAPTION yes|no: answers a question dialog as a person would, with
@@ -80,6 +92,35 @@ wait_drawn() {
     sleep 0.25
   done
   fail "the window stayed black"
+}
+
+# wait_turning ID SECONDS FILE: fails unless, within SECONDS of the call, the
+# window shows more than a black frame and then a different picture (over
+# 1000 pixels changed): the scene is drawn and turning. Leaves the last
+# picture in FILE.
+wait_turning() {
+  local deadline=$(( $(date +%s%N) + $2 * 1000000000 )) first="$3.first.png"
+  until screenshot "$1" "$first" && [ "$(region_mean "$first" 800x300+0+300)" != "0 0 0" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "nothing drawn within $2 s of the window"
+  done
+  until screenshot "$1" "$3" && [ "$(differing_pixels "$first" "$3")" -gt 1000 ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "drawn, but not turning within $2 s of the window"
+  done
+}
+
+# private_xvfb: starts an X server of our own (one a test may stop), sets
+# XVFB_PID and points DISPLAY at it. -noreset: see scripts/with-display.
+private_xvfb() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$number_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number_file")"
 }
 
 # window_size ID: prints WIDTHxHEIGHT.
