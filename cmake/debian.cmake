@@ -71,9 +71,10 @@ libraries libzelvar (graphics) and libzelvar_window (window and input).")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzelvar-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-# What its pkg-config and CMake files name: OpenGL, GLU and SDL 1.2.
+# What its pkg-config and CMake files name: OpenGL, GLU and SDL 1.2, the last
+# found through pkg-config in the CMake files too.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "libzelvar1 (= ${ZELVAR_DEB_VERSION}), libgl-dev, libglu1-mesa-dev, libsdl1.2-compat-dev | libsdl1.2-dev")
+    "libzelvar1 (= ${ZELVAR_DEB_VERSION}), libgl-dev, libglu1-mesa-dev, libsdl1.2-compat-dev | libsdl1.2-dev, pkg-config")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "compact OpenGL 1.1 graphics library - development files\n\
 Zelvar draws lit, textured boxes and spheres with immediate-mode OpenGL 1.1\n\

@@ -41,9 +41,15 @@ install(FILES ${PROJECT_BINARY_DIR}/zelvarConfig.cmake
         DESTINATION ${ZELVAR_INSTALL_CMAKEDIR} COMPONENT development)
 
 # The pkg-config file finds the prefix from its own place, so it stays right
-# wherever the tree is installed.
-file(RELATIVE_PATH ZELVAR_PC_TO_PREFIX /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
-string(REGEX REPLACE "/$" "" ZELVAR_PC_TO_PREFIX ${ZELVAR_PC_TO_PREFIX})
+# wherever the tree is installed; installed for /usr (the Debian packages) it
+# names /usr, so pkg-config leaves out the system's own -I and -L.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(ZELVAR_PC_PREFIX /usr)
+else()
+  file(RELATIVE_PATH ZELVAR_PC_TO_PREFIX /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+  string(REGEX REPLACE "/$" "" ZELVAR_PC_TO_PREFIX ${ZELVAR_PC_TO_PREFIX})
+  set(ZELVAR_PC_PREFIX "\${pcfiledir}/${ZELVAR_PC_TO_PREFIX}")
+endif()
 configure_file(cmake/zelvar.pc.in ${PROJECT_BINARY_DIR}/zelvar.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zelvar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT development)
