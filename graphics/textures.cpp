@@ -56,7 +56,8 @@ void SWAPRGB(unsigned char* DATA, int32_t SIZE) {
 
 void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
     if (!valid_slot(NUM)) {
-        refuse(BMPFILE, "slot " + std::to_string(NUM) + " is outside 0.." + std::to_string(TEXTURE_SLOTS - 1));
+        refuse(BMPFILE, "slot " + std::to_string(NUM) + " is outside 0.." +
+                            std::to_string(TEXTURE_SLOTS - 1));
         return;
     }
     // A picture past the driver's limit is refused from its header, unread.

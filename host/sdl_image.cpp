@@ -49,8 +49,8 @@ constexpr uint32_t kRle4 = 2;
 // Walks an RLE4/RLE8 stream without drawing it, so a stream that would write
 // outside the picture or runs off the end of the file is refused up front
 // instead of being left to the decoder's own tolerance.
-const char* check_rle(const unsigned char* p, const unsigned char* end, int64_t width, int64_t height,
-                      bool rle4) {
+const char* check_rle(const unsigned char* p, const unsigned char* end, int64_t width,
+                      int64_t height, bool rle4) {
     int64_t x = 0, y = 0;
     while (true) {
         if (end - p < 2) return "truncated";
@@ -158,7 +158,8 @@ std::string check_header(const unsigned char* front, std::size_t available, std:
         const int64_t row_bytes = (width * bits_per_pixel + 31) / 32 * 4;
         if (static_cast<int64_t>(pixel_bytes) < row_bytes * height) return "truncated";
     }
-    const bool rle = (compression == kRle8 && bits_per_pixel == 8) || (compression == kRle4 && bits_per_pixel == 4);
+    const bool rle = (compression == kRle8 && bits_per_pixel == 8) ||
+                     (compression == kRle4 && bits_per_pixel == 4);
     if (rle && top_down) return "compressed pixels cannot be stored top-down";
     *layout = {pixel_offset, width, height, top_down, rle, compression == kRle4};
     return "";
@@ -170,12 +171,14 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Checks the whole file and decodes it into SDL's own surface.
-SurfacePtr decode_surface(const unsigned char* data, std::size_t size, int32_t max_side, std::string* why) {
+SurfacePtr decode_surface(const unsigned char* data, std::size_t size, int32_t max_side,
+                          std::string* why) {
     PixelLayout layout;
     *why = check_header(data, std::min(size, kFrontSize), size, max_side, &layout);
     if (!why->empty()) return nullptr;
     if (layout.rle) {
-        const char* reason = check_rle(data + layout.offset, data + size, layout.width, layout.height, layout.rle4);
+        const char* reason =
+            check_rle(data + layout.offset, data + size, layout.width, layout.height, layout.rle4);
         if (reason != nullptr) {
             *why = reason;
             return nullptr;
@@ -203,8 +206,8 @@ SDL_PixelFormat bgr24_format() {
 }
 
 bool is_bgr24(const SDL_PixelFormat* format) {
-    return format->BytesPerPixel == 3 && format->Rmask == 0x00FF0000 && format->Gmask == 0x0000FF00 &&
-           format->Bmask == 0x000000FF;
+    return format->BytesPerPixel == 3 && format->Rmask == 0x00FF0000 &&
+           format->Gmask == 0x0000FF00 && format->Bmask == 0x000000FF;
 }
 
 // Copies SDL's surface into the texture code's layout. SDL's reader keeps a
@@ -235,7 +238,8 @@ std::optional<Bitmap> lay_out(SurfacePtr surface, std::string* why) {
     // SDL keeps the top row first; the texture code wants the bottom row first.
     const auto* source = static_cast<const unsigned char*>(surface->pixels);
     for (int32_t y = 0; y < bitmap.height; ++y) {
-        const unsigned char* row = source + static_cast<std::size_t>(bitmap.height - 1 - y) * surface->pitch;
+        const unsigned char* row =
+            source + static_cast<std::size_t>(bitmap.height - 1 - y) * surface->pitch;
         std::memcpy(bitmap.pixels.data() + static_cast<std::size_t>(y) * stride, row, row_bytes);
     }
     return bitmap;
@@ -296,14 +300,16 @@ std::optional<Bitmap> load_bmp(const char* path, int32_t max_side) {
     const ssize_t front_got = read_up_to(fd, front, std::min(size, kFrontSize));
     if (front_got < 0) return fail(std::strerror(errno));
     PixelLayout layout;
-    const std::string reason = check_header(front, static_cast<std::size_t>(front_got), size, max_side, &layout);
+    const std::string reason =
+        check_header(front, static_cast<std::size_t>(front_got), size, max_side, &layout);
     if (!reason.empty()) return fail(reason);
 
     // One read of the whole file, which SDL decodes from; it goes before the
     // picture is copied out of SDL's surface.
     std::unique_ptr<unsigned char[]> bytes(new unsigned char[size]);
     std::memcpy(bytes.get(), front, static_cast<std::size_t>(front_got));
-    const ssize_t rest = read_up_to(fd, bytes.get() + front_got, size - static_cast<std::size_t>(front_got));
+    const ssize_t rest =
+        read_up_to(fd, bytes.get() + front_got, size - static_cast<std::size_t>(front_got));
     if (rest < 0) return fail(std::strerror(errno));
     // A file cut short since fstat is checked again at its new size.
     const std::size_t got = static_cast<std::size_t>(front_got + rest);

@@ -134,7 +134,8 @@ TEST_F(Textures, RefusedFilesGiveOneStderrLineAndOnlyTheLimitQuery) {
         TEXTURELOADID(c.path.c_str(), 7);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                   "zelvar: cannot load texture \"" + c.path + "\": " + c.reason + "\n");
-        EXPECT_EQ(fake_gl::calls(), (std::vector<Call>{{"glGetIntegerv", {GL_MAX_TEXTURE_SIZE}, {}, nullptr}}));
+        EXPECT_EQ(fake_gl::calls(),
+                  (std::vector<Call>{{"glGetIntegerv", {GL_MAX_TEXTURE_SIZE}, {}, nullptr}}));
         EXPECT_EQ(TEXTUREID2[7], 42u);
     }
 }
@@ -171,7 +172,8 @@ TEST_F(Textures, ARefusedUploadLeavesTheSlotAndTheBindingAsTheyWere) {
         const std::vector<std::string> names = fake_gl::names();
         ASSERT_GE(names.size(), 4u);
         EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
-                  (std::vector<std::string>{"glTexImage2D", "glGetError", "glDeleteTextures", "glBindTexture"}));
+                  (std::vector<std::string>{"glTexImage2D", "glGetError", "glDeleteTextures",
+                                            "glBindTexture"}));
         const std::vector<Call>& calls = fake_gl::calls();
         EXPECT_EQ(calls[calls.size() - 2].args, (std::vector<double>{1, 1}));  // the new name
         EXPECT_EQ(calls.back().args, (std::vector<double>{0x0DE1, 42}));
