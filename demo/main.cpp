@@ -7,6 +7,7 @@
 
 #include "host.h"
 #include "scene.h"
+#include "standard_streams.h"
 
 namespace {
 int32_t TYPEMEMORY = zelvar::SDL_SYSTEM_MEMORY;  // where the window surface lives
@@ -14,6 +15,7 @@ int32_t TYPEMEMORY = zelvar::SDL_SYSTEM_MEMORY;  // where the window surface liv
 
 int main(int, char**) {
     using namespace zelvar;
+    demo::open_missing_standard_streams();  // before GTK or SDL opens anything
 
     // Only No is told apart: a box that cannot be shown counts as Yes.
     FULLSCREEN = host::ask_yes_no("Settare lo schermo intero?  ", "Video!") != host::Answer::No;

@@ -1,6 +1,7 @@
 // Textures in numbered slots, loaded from 24-bit BMP files.
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <zelvar/zelvar.h>
@@ -12,6 +13,27 @@ namespace zelvar {
 namespace {
 
 bool valid_slot(int32_t slot) { return slot >= 0 && slot < TEXTURE_SLOTS; }
+
+void refuse(const char* path, const std::string& reason) {
+    std::fprintf(stderr, "zelvar: cannot load texture \"%s\": %s\n", path, reason.c_str());
+}
+
+// OpenGL keeps an error until it is read; earlier calls' errors are cleared
+// so that the one read after the upload is the upload's own. Bounded: some
+// implementations keep one flag per kind of error.
+void clear_gl_errors() {
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+std::string upload_refusal(GLenum error, const host::Bitmap& bitmap) {
+    const std::string size = std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height);
+    if (error == GL_OUT_OF_MEMORY) return "OpenGL is out of memory for a " + size + " texture";
+    if (error == GL_INVALID_VALUE) return "OpenGL cannot hold a " + size + " texture";
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04X", error);
+    return "OpenGL refused the " + size + " texture (error " + code + ")";
+}
 
 }  // namespace
 
@@ -34,14 +56,18 @@ void SWAPRGB(unsigned char* DATA, int32_t SIZE) {
 
 void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
     if (!valid_slot(NUM)) {
-        std::fprintf(stderr, "zelvar: cannot load texture \"%s\": slot %d is outside 0..%d\n",
-                     BMPFILE, NUM, TEXTURE_SLOTS - 1);
+        refuse(BMPFILE, "slot " + std::to_string(NUM) + " is outside 0.." +
+                            std::to_string(TEXTURE_SLOTS - 1));
         return;
     }
-    std::optional<host::Bitmap> bitmap = host::load_bmp(BMPFILE);
+    // A picture past the driver's limit is refused from its header, unread.
+    GLint max_side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_side);
+    std::optional<host::Bitmap> bitmap = host::load_bmp(BMPFILE, max_side);
     if (!bitmap) return;  // the loader has said why; the slot keeps what it had
     internal::bgr_to_rgb(*bitmap);
 
+    const GLuint kept = TEXTUREID2[NUM];
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &TEXTUREID2[NUM]);
     glBindTexture(GL_TEXTURE_2D, TEXTUREID2[NUM]);
@@ -55,8 +81,18 @@ void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     // Internal format 3: three components. Rows are bottom-up, so t = 0 is the
     // picture's bottom row.
+    clear_gl_errors();
     glTexImage2D(GL_TEXTURE_2D, 0, 3, bitmap->width, bitmap->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  bitmap->bits());
+    // The driver may still refuse it (out of memory, a limit of its own): the
+    // slot and the binding go back to what they were.
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        refuse(BMPFILE, upload_refusal(error, *bitmap));
+        glDeleteTextures(1, &TEXTUREID2[NUM]);
+        TEXTUREID2[NUM] = kept;
+        glBindTexture(GL_TEXTURE_2D, kept);
+    }
 }
 
 void TEXTURESELECTID(int32_t NUM) {

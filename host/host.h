@@ -37,23 +37,39 @@ struct Bitmap {
     }
 };
 
-// Largest picture accepted, in pixels; bigger headers are refused before any
-// pixel memory is set aside.
+// Limits of the image service, checked from the file's size and its first
+// bytes before any pixel is read or any pixel memory is set aside:
+// - at most kMaxBitmapPixels pixels (8192 x 8192, 192 MiB at 24 bit), and no
+//   side longer than the caller's limit (the graphics library passes
+//   OpenGL's GL_MAX_TEXTURE_SIZE);
+// - a file of at most kMaxBitmapFileSize bytes: the largest such picture at
+//   32 bits a pixel, with 1 MiB for the headers and palette.
+// Only regular files are read, so a FIFO or a device is refused, not waited on.
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+constexpr int64_t kMaxBitmapFileSize = kMaxBitmapPixels * 4 + (int64_t{1} << 20);
 
-// Checks what decoders do not report clearly or tolerate silently: the
-// signature, the header's own fields, a sane size, and that the pixels the
-// header promises are in the file. Returns the reason for refusing ("not a BMP
-// file", "truncated" ...), or nullptr. Shared by every backend's decoder.
-const char* bmp_problem(const unsigned char* data, std::size_t size);
+// Checks a whole BMP held in memory for what decoders do not report clearly
+// or tolerate silently: the signature, the header's own fields, the limits
+// above (MAX_SIDE > 0 limits each side), and that the pixels the header
+// promises are in the file. Returns the reason for refusing ("not a BMP
+// file", "truncated" ...), or an empty string. Shared by every backend.
+std::string bmp_problem(const unsigned char* data, std::size_t size, int32_t max_side);
 
-// Decodes a BMP held in memory. On failure returns nothing and puts the reason
-// (e.g. "not a BMP file", "truncated") into *why.
+// The backend's decoder, for bytes bmp_problem has passed. It releases BYTES
+// as soon as the decoder holds the picture, so that no more than one full
+// copy of it exists beside the decoder's own. On failure returns nothing and
+// puts the reason into *why.
+std::optional<Bitmap> decode_checked_bmp(std::vector<unsigned char>& bytes, std::string* why);
+
+// Decodes a BMP held in memory, with no side limit. On failure returns
+// nothing and puts the reason (e.g. "not a BMP file", "truncated") into *why.
 std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why);
 
-// Reads and decodes a BMP file. Any depth the decoder reads is converted to 24
-// bit. On failure prints one line to stderr naming the file and the reason
-// and returns nothing.
-std::optional<Bitmap> load_bmp(const char* path);
+// Reads and decodes a BMP file whose sides are at most MAX_SIDE pixels (0: no
+// limit but the pixel count). Any depth the decoder reads is converted to 24
+// bit. At any time it holds at most one full copy of the picture besides the
+// decoder's own. On failure prints one line to stderr naming the file and
+// the reason and returns nothing.
+std::optional<Bitmap> load_bmp(const char* path, int32_t max_side);
 
 }  // namespace zelvar::host

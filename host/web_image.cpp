@@ -35,9 +35,20 @@ EM_ASYNC_JS(int, zelvar_web_decode, (const unsigned char* data, int size, int* w
     }
 });
 
-EM_JS(void, zelvar_web_take_pixels, (unsigned char* rgba), {
-    HEAPU8.set(Module.zelvarDecoded, rgba);
+// Copies the decoded pixels out as bottom-up, blue-green-red rows of STRIDE
+// bytes, and lets the decoder's copy go.
+EM_JS(void, zelvar_web_take_pixels, (unsigned char* out, int width, int height, int stride), {
+    const rgba = Module.zelvarDecoded;
     Module.zelvarDecoded = null;
+    for (let y = 0; y < height; ++y) {
+        let source = (height - 1 - y) * width * 4;
+        let target = out + y * stride;
+        for (let x = 0; x < width; ++x, source += 4, target += 3) {
+            HEAPU8[target] = rgba[source + 2];
+            HEAPU8[target + 1] = rgba[source + 1];
+            HEAPU8[target + 2] = rgba[source];
+        }
+    }
 });
 // clang-format on
 
@@ -45,37 +56,21 @@ EM_JS(void, zelvar_web_take_pixels, (unsigned char* rgba), {
 
 namespace zelvar::host {
 
-std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why) {
-    if (const char* reason = bmp_problem(data, size)) {
-        *why = reason;
-        return std::nullopt;
-    }
+std::optional<Bitmap> decode_checked_bmp(std::vector<unsigned char>& bytes, std::string* why) {
     int width = 0, height = 0;
     char reason[256] = {};
-    if (!zelvar_web_decode(data, static_cast<int>(size), &width, &height, reason, sizeof reason)) {
+    const int decoded = zelvar_web_decode(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                          &height, reason, sizeof reason);
+    std::vector<unsigned char>().swap(bytes);  // the browser holds the picture now
+    if (!decoded) {
         *why = reason;
         return std::nullopt;
     }
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    zelvar_web_take_pixels(rgba.data());
-
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    const std::size_t stride = bitmap.row_stride();
-    bitmap.pixels.assign(stride * static_cast<std::size_t>(height), 0);
-    // The browser gives the top row first; the texture code wants the bottom
-    // row first.
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* source =
-            rgba.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
-        unsigned char* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < width; ++x) {
-            row[x * 3 + 0] = source[x * 4 + 2];
-            row[x * 3 + 1] = source[x * 4 + 1];
-            row[x * 3 + 2] = source[x * 4 + 0];
-        }
-    }
+    bitmap.pixels.assign(bitmap.row_stride() * static_cast<std::size_t>(height), 0);
+    zelvar_web_take_pixels(bitmap.bits(), width, height, static_cast<int>(bitmap.row_stride()));
     return bitmap;
 }
 

@@ -18,10 +18,18 @@ esac
 
 # demo_start BINARY WORKDIR: starts the demo in WORKDIR (preloading
 # DEMO_PRELOAD into it, if set); sets DEMO_PID and DEMO_ERR (its stderr
-# file). The demo is killed when the script exits.
+# file). The demo is killed when the script exits. It runs in the C.UTF-8
+# locale with no LANGUAGE, so the dialogs' buttons read Yes and No whatever
+# the caller's language, and Alt+N means No. With DEMO_CLOSED_STREAMS=1 it
+# starts with stdin, stdout and stderr closed, as from some launchers.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  (cd "$2" && LD_PRELOAD=${DEMO_PRELOAD:-${LD_PRELOAD:-}} exec "${DEMO_ENV[@]}" "$1") >/dev/null 2>"$DEMO_ERR" &
+  local run=("${DEMO_ENV[@]}" LC_ALL=C.UTF-8 LANGUAGE= LD_PRELOAD="${DEMO_PRELOAD:-${LD_PRELOAD:-}}" "$1")
+  if [ "${DEMO_CLOSED_STREAMS:-0}" = 1 ]; then
+    (cd "$2" && exec "${run[@]}" <&- >&- 2>&-) &
+  else
+    (cd "$2" && exec "${run[@]}") >/dev/null 2>"$DEMO_ERR" &
+  fi
   DEMO_PID=$!
   trap demo_kill EXIT
 }
@@ -41,7 +49,7 @@ demo_open() {
 # with status 0. Its stderr goes to TRACE.stderr.
 demo_record() {
   DEMO_ERR=$1.stderr
-  (cd "$3" && exec "${DEMO_ENV[@]}" apitrace trace -a "$TRACE_API" -o "$1" "$2") >/dev/null 2>"$DEMO_ERR" &
+  (cd "$3" && exec "${DEMO_ENV[@]}" LC_ALL=C.UTF-8 LANGUAGE= apitrace trace -a "$TRACE_API" -o "$1" "$2") >/dev/null 2>"$DEMO_ERR" &
   DEMO_PID=$!
   trap demo_kill EXIT
   answer "Video!" no
@@ -55,9 +63,17 @@ demo_record() {
   [ "$DEMO_STATUS" = 0 ] || fail "$E2E_HOST: Escape gave status $DEMO_STATUS"
 }
 
+# demo_state: "running" or how the demo ended, and what it said on stderr.
+demo_state() {
+  local state=running
+  kill -0 "$DEMO_PID" 2>/dev/null || { wait "$DEMO_PID" 2>/dev/null; state="ended with status $?"; }
+  echo "demo $state; stderr: $(head -c 300 "$DEMO_ERR" 2>/dev/null | tr '\n' '|')"
+}
+
 # answer CAPTION yes|no: answers a question dialog as a person would, with
-# Enter (the default button, Yes) or Alt+N (No), and presses again if a busy
-# machine let the key go by before the dialog was ready for it.
+# Enter (the default button, Yes) or Alt+N (No: the demo runs in English, see
+# demo_start), and presses again if a busy machine let the key go by before
+# the dialog was ready for it.
 answer() {
   local id key=Return
   [ "$2" = no ] && key=alt+n
@@ -82,6 +98,20 @@ wait_drawn() {
     sleep 0.25
   done
   fail "the window stayed black"
+}
+
+# wait_turning ID SECONDS FILE: fails unless, within SECONDS of the call, the
+# window shows more than a black frame and then a different picture (over
+# 1000 pixels changed): the scene is drawn and turning. Leaves the last
+# picture in FILE.
+wait_turning() {
+  local deadline=$(( $(date +%s%N) + $2 * 1000000000 )) first="$3.first.png"
+  until screenshot "$1" "$first" && [ "$(region_mean "$first" 800x300+0+300)" != "0 0 0" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "nothing drawn within $2 s of the window"
+  done
+  until screenshot "$1" "$3" && [ "$(differing_pixels "$first" "$3")" -gt 1000 ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "drawn, but not turning within $2 s of the window"
+  done
 }
 
 # region_mean FILE WxH+X+Y: prints the region's mean colour as "R G B" (0..255).

@@ -22,7 +22,7 @@ wait_titled() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  fail "$2 did not appear"
+  fail "$2 did not appear ($(demo_state))"
 }
 
 # wait_dialog CAPTION: prints the id of the dialog window with that title.

@@ -17,7 +17,7 @@ wait_dialog() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  fail "no \"$1\" dialog appeared"
+  fail "no \"$1\" dialog appeared ($(demo_state))"
 }
 
 # demo_window: prints the id of the demo's window once it is mapped. (GTK
@@ -61,3 +61,18 @@ screenshot() { import -window "$1" "$2"; }
 
 # request_close ID: asks the window to close, as a close button does.
 request_close() { "$CLOSE_REQUEST_TOOL" "$1"; }
+
+# private_xvfb: starts an X server of our own (one a test may stop), sets
+# XVFB_PID and points DISPLAY at it. -noreset: see scripts/with-display.
+private_xvfb() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$number_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number_file")"
+}

@@ -84,6 +84,28 @@ bool invisible_video_driver() {
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
+// No display named anywhere: no DISPLAY, and nothing libwayland could look
+// for (it needs WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or
+// XDG_RUNTIME_DIR). SDL would then probe Wayland anyway and libwayland print
+// a warning of its own before ours. A driver asked for by name is left to SDL.
+bool no_display_named() {
+#ifdef __EMSCRIPTEN__
+    return false;  // a page always has its canvas
+#endif
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] != '\0';
+    };
+    auto absolute = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] == '/';
+    };
+    return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_SOCKET") &&
+           !absolute("WAYLAND_DISPLAY") && !absolute("XDG_RUNTIME_DIR");
+}
+
+constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
+
 // The primary screen's size as SDL reports it before any window exists, in
 // the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
 // pick the desktop's size itself.
@@ -123,9 +145,10 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
+    if (no_display_named()) fail_window(kNoDisplay);
     prepare_sdl_environment();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-    if (invisible_video_driver()) fail_window("no display (DISPLAY and WAYLAND_DISPLAY are not usable)");
+    if (invisible_video_driver()) fail_window(kNoDisplay);
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no

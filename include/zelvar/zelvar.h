@@ -79,9 +79,13 @@ ZELVAR_API void PUTGLPOINTLIGHT(GLenum NLIGHT, float SIZE, float LX, float LY, f
 // A SIZE of 0 or less does nothing.
 ZELVAR_API void SWAPRGB(unsigned char* DATA, int32_t SIZE);
 // Loads a 24-bit BMP file into texture slot NUM (0..500), binds it and enables
-// 2D texturing. A file that cannot be loaded, or a slot outside 0..500, gets
-// one line on stderr; the slot keeps what it had and no OpenGL call is made.
-// Widths that are not a multiple of 4 are converted row by row.
+// 2D texturing. Widths that are not a multiple of 4 are converted row by row.
+// It asks OpenGL for GL_MAX_TEXTURE_SIZE first, so a picture past it is
+// refused from its header, and reads OpenGL's error flags around the upload
+// (clearing those earlier calls left). Only regular files of up to 257 MiB
+// with at most 2^26 pixels (8192 x 8192) are read. A slot outside 0..500, a file
+// that cannot be loaded or a texture OpenGL refuses gets one line on stderr;
+// the slot and the binding keep what they had.
 ZELVAR_API void TEXTURELOADID(const char* BMPFILE, int32_t NUM);
 // Binds the texture of slot NUM (name 0 if never loaded). A slot outside
 // 0..500 does nothing.

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # With no display the questions cannot be shown (both count as Yes) and no
-# window can open: the demo says so in one line and exits with status 1,
-# rather than drawing on unseen in SDL's off-screen fallback.
+# window can open: the demo says so in exactly one line and exits with
+# status 1, rather than drawing on unseen in SDL's off-screen fallback. Both
+# with and without a runtime folder (without one, libwayland would add a
+# warning of its own if SDL were let to probe it).
 # Usage: no_display.sh DEMO_BINARY ASSETS_DIR
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 demo=$1 assets=$2
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+runtime=$(mktemp -d)
+expected='zelvar: cannot open the OpenGL window: no display (DISPLAY and WAYLAND_DISPLAY are not usable)'
 
-demo_start "$demo" "$assets"
-wait_exit 20
-[ "$DEMO_STATUS" = 1 ] || fail "expected exit status 1, got $DEMO_STATUS"
-grep -qx 'zelvar: cannot open the OpenGL window: no display (DISPLAY and WAYLAND_DISPLAY are not usable)' \
-  "$DEMO_ERR" || fail "stderr was: $(cat "$DEMO_ERR")"
-echo "ok: no display -> one line, status 1"
+for runtime_dir in "$runtime" ""; do
+  if [ -n "$runtime_dir" ]; then export XDG_RUNTIME_DIR=$runtime_dir; else unset XDG_RUNTIME_DIR; fi
+  demo_start "$demo" "$assets"
+  wait_exit 20
+  [ "$DEMO_STATUS" = 1 ] || fail "XDG_RUNTIME_DIR='$runtime_dir': expected exit status 1, got $DEMO_STATUS"
+  [ "$(cat "$DEMO_ERR")" = "$expected" ] || fail "XDG_RUNTIME_DIR='$runtime_dir': stderr was: $(cat "$DEMO_ERR")"
+  echo "ok: no display (XDG_RUNTIME_DIR='$runtime_dir') -> one line, status 1"
+done

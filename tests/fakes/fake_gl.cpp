@@ -21,6 +21,17 @@ struct UnpackState {
 };
 UnpackState g_unpack;
 
+constexpr GLint kDefaultMaxTextureSize = 16384;  // Mesa's llvmpipe
+GLint g_max_texture_size = kDefaultMaxTextureSize;
+// One error flag, kept until read, as Mesa does: a later error does not
+// replace one not yet read.
+GLenum g_error = GL_NO_ERROR;
+GLenum g_upload_error = GL_NO_ERROR;  // what every glTexImage2D raises
+
+void set_error(GLenum error) {
+    if (g_error == GL_NO_ERROR) g_error = error;
+}
+
 void record(const char* name, std::initializer_list<double> args) {
     g_calls.push_back(Call{name, std::vector<double>(args), {}, nullptr});
 }
@@ -72,8 +83,15 @@ void reset() {
     g_calls.clear();
     g_next_texture = 1;
     g_unpack = UnpackState{};
+    g_max_texture_size = kDefaultMaxTextureSize;
+    g_error = GL_NO_ERROR;
+    g_upload_error = GL_NO_ERROR;
     recording = true;
 }
+
+void set_max_texture_size(GLint size) { g_max_texture_size = size; }
+void raise_error(GLenum error) { set_error(error); }
+void fail_uploads(GLenum error) { g_upload_error = error; }
 
 const std::vector<Call>& calls() { return g_calls; }
 
@@ -255,6 +273,25 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, G
     fake_gl::Call& call = fake_gl::g_calls.back();
     call.pointer = pixels;
     call.bytes = fake_gl::pixel_bytes(width, height, format, type, pixels);
+    if (fake_gl::g_upload_error != GL_NO_ERROR) fake_gl::set_error(fake_gl::g_upload_error);
+}
+void GLAPIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
+    if (!recording) return;
+    record("glDeleteTextures", {double(n)});
+    for (GLsizei i = 0; i < n; ++i) fake_gl::g_calls.back().args.push_back(textures[i]);
+}
+
+// ---- Queries ---------------------------------------------------------------
+
+void GLAPIENTRY glGetIntegerv(GLenum pname, GLint* params) {
+    if (pname == GL_MAX_TEXTURE_SIZE) *params = fake_gl::g_max_texture_size;
+    if (recording) record("glGetIntegerv", {double(pname)});
+}
+GLenum GLAPIENTRY glGetError(void) {
+    const GLenum error = fake_gl::g_error;
+    fake_gl::g_error = GL_NO_ERROR;
+    if (recording) record("glGetError", {});
+    return error;
 }
 
 }  // extern "C"

@@ -23,6 +23,8 @@ namespace fake_gl {
 //   glGenTextures: args n, then the names handed out; pointer = textures
 //   glTexImage2D:  args target .. type; pointer = pixels; bytes = the pixel
 //                  block as OpenGL reads it (GL_UNSIGNED_BYTE data only)
+//   glDeleteTextures: args n, then the names
+//   glGetIntegerv: args pname (what it writes is not recorded)
 struct Call {
     std::string name;
     std::vector<double> args;
@@ -40,8 +42,17 @@ struct Call {
 extern bool recording;
 
 // Forgets every call, hands out texture names from 1 again, restores the
-// unpack state to OpenGL's initial values and turns recording on.
+// unpack state to OpenGL's initial values, the texture size limit to 16384,
+// clears the error flag and the upload failure, and turns recording on.
 void reset();
+
+// What glGetIntegerv(GL_MAX_TEXTURE_SIZE) reports.
+void set_max_texture_size(GLint size);
+// Sets OpenGL's error flag (if clear), as a failed call would; glGetError
+// returns it once.
+void raise_error(GLenum error);
+// Makes every glTexImage2D from now on raise ERROR (GL_NO_ERROR: none).
+void fail_uploads(GLenum error);
 
 // Every call recorded since the last reset, oldest first.
 const std::vector<Call>& calls();

@@ -11,7 +11,7 @@ std::optional<Bitmap> decode_bmp(const unsigned char*, std::size_t, std::string*
     return std::nullopt;
 }
 
-std::optional<Bitmap> load_bmp(const char* path) {
+std::optional<Bitmap> load_bmp(const char* path, int32_t) {
     std::fprintf(stderr, "zelvar: cannot load texture \"%s\": no image service in this test\n",
                  path);
     return std::nullopt;

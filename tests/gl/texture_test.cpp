@@ -85,6 +85,33 @@ TEST_F(GlTest, LoadedTextureHoldsThePicturesOwnColours) {
     }
 }
 
+// One pixel wider than this driver's limit: refused from the file's header
+// with one line; the slot and the binding keep the texture they had.
+TEST_F(GlTest, APicturePastTheDriversLimitIsRefusedAndTheSlotKeepsItsTexture) {
+    support::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    ASSERT_GT(limit, 0);
+    const std::string good = dir.path() + "/good.bmp", wide = dir.path() + "/wide.bmp";
+    ASSERT_NO_FATAL_FAILURE(write_bmp(good, kPictures[0]));
+    ASSERT_TRUE(support::write_bmp(wide, limit + 1, 1, [](int, int) { return support::Rgb{1, 2, 3}; }));
+
+    TEXTURELOADID(good.c_str(), 20);
+    const GLuint kept = TEXTUREID2[20];
+    ASSERT_NE(kept, 0u);
+    testing::internal::CaptureStderr();
+    TEXTURELOADID(wide.c_str(), 20);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelvar: cannot load texture \"" + wide + "\": picture too large (" + std::to_string(limit + 1) +
+                  " x 1; OpenGL here takes at most " + std::to_string(limit) + " a side)\n");
+    EXPECT_EQ(TEXTUREID2[20], kept);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), kept);
+    EXPECT_EQ(take_gl_errors(), std::vector<GLenum>{});
+}
+
 TEST_F(GlTest, SelectingANeverLoadedSlotBindsTheDefaultTexture) {
     ASSERT_EQ(TEXTUREID2[499], 0u);
     GLuint other = 0;

@@ -50,11 +50,14 @@ class Textures : public ::testing::Test {
         return path;
     }
     // Checks that the calls recorded are exactly one load into SLOT that got
-    // texture name NAME and uploaded the pattern at WIDTH x HEIGHT as RGB.
+    // texture name NAME and uploaded the pattern at WIDTH x HEIGHT as RGB:
+    // the size limit asked first, the error flag read before and after the
+    // upload.
     static void expect_one_load(int32_t slot, GLuint name, int width, int height) {
         const std::vector<Call>& calls = fake_gl::calls();
-        ASSERT_EQ(calls.size(), 12u);
+        ASSERT_EQ(calls.size(), 15u);
         const std::vector<Call> expected_setup = {
+            {"glGetIntegerv", {GL_MAX_TEXTURE_SIZE}, {}, nullptr},
             {"glEnable", {0x0DE1}, {}, nullptr},
             {"glGenTextures", {1, double(name)}, {}, &TEXTUREID2[slot]},
             {"glBindTexture", {0x0DE1, double(name)}, {}, nullptr},
@@ -66,9 +69,11 @@ class Textures : public ::testing::Test {
             {"glTexParameteri", {0x0DE1, 0x2800, 0x2601}, {}, nullptr},
             {"glTexParameteri", {0x0DE1, 0x2802, 0x2901}, {}, nullptr},
             {"glTexParameteri", {0x0DE1, 0x2803, 0x2901}, {}, nullptr},
+            {"glGetError", {}, {}, nullptr},
         };
-        EXPECT_EQ(std::vector<Call>(calls.begin(), calls.end() - 1), expected_setup);
-        const Call& upload = calls.back();
+        EXPECT_EQ(std::vector<Call>(calls.begin(), calls.end() - 2), expected_setup);
+        EXPECT_EQ(calls.back(), (Call{"glGetError", {}, {}, nullptr}));
+        const Call& upload = calls[calls.size() - 2];
         EXPECT_EQ(upload.name, "glTexImage2D");
         EXPECT_EQ(upload.args, (std::vector<double>{0x0DE1, 0, 3, double(width), double(height), 0,
                                                     0x1907, 0x1401}));
@@ -108,17 +113,81 @@ TEST_F(Textures, LoadingASlotTwiceKeepsTheSecondName) {
     EXPECT_EQ(fake_gl::calls_named("glBindTexture").back().args, (std::vector<double>{0x0DE1, 2}));
 }
 
-TEST_F(Textures, MissingFileGivesOneStderrLineAndNoGlCall) {
-    TEXTUREID2[7] = 42;
-    const std::string path = dir_.file("missing.bmp");
+// Files refused before any pixel reaches OpenGL: one line each, no call but
+// the size-limit query, the slot as it was. The limit is the driver's.
+TEST_F(Textures, RefusedFilesGiveOneStderrLineAndOnlyTheLimitQuery) {
+    fake_gl::set_max_texture_size(8);
+    struct Case {
+        std::string path, reason;
+    };
+    const Case cases[] = {
+        {dir_.file("missing.bmp"), "file not found"},
+        {bitmap("wide.bmp", 9, 1), "picture too large (9 x 1; OpenGL here takes at most 8 a side)"},
+        {bitmap("tall.bmp", 1, 9), "picture too large (1 x 9; OpenGL here takes at most 8 a side)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fake_gl::reset();
+        fake_gl::set_max_texture_size(8);
+        TEXTUREID2[7] = 42;
+        ::testing::internal::CaptureStderr();
+        TEXTURELOADID(c.path.c_str(), 7);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "zelvar: cannot load texture \"" + c.path + "\": " + c.reason + "\n");
+        EXPECT_EQ(fake_gl::calls(),
+                  (std::vector<Call>{{"glGetIntegerv", {GL_MAX_TEXTURE_SIZE}, {}, nullptr}}));
+        EXPECT_EQ(TEXTUREID2[7], 42u);
+    }
+}
+
+TEST_F(Textures, APictureAtTheDriversLimitIsLoaded) {
+    fake_gl::set_max_texture_size(8);
+    TEXTURELOADID(bitmap("eight.bmp", 8, 8).c_str(), 0);
+    expect_one_load(0, 1, 8, 8);
+}
+
+// The driver refuses the upload: the same one line, the new name is given
+// back, and the slot and the binding keep the texture they had.
+TEST_F(Textures, ARefusedUploadLeavesTheSlotAndTheBindingAsTheyWere) {
+    struct Case {
+        GLenum error;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {GL_OUT_OF_MEMORY, "OpenGL is out of memory for a 4 x 2 texture"},
+        {GL_INVALID_VALUE, "OpenGL cannot hold a 4 x 2 texture"},
+        {GL_INVALID_ENUM, "OpenGL refused the 4 x 2 texture (error 0x0500)"},
+    };
+    const std::string path = bitmap("four.bmp", 4, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fake_gl::reset();
+        fake_gl::fail_uploads(c.error);
+        TEXTUREID2[3] = 42;
+        ::testing::internal::CaptureStderr();
+        TEXTURELOADID(path.c_str(), 3);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "zelvar: cannot load texture \"" + path + "\": " + c.reason + "\n");
+        EXPECT_EQ(TEXTUREID2[3], 42u);
+        const std::vector<std::string> names = fake_gl::names();
+        ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+                  (std::vector<std::string>{"glTexImage2D", "glGetError", "glDeleteTextures",
+                                            "glBindTexture"}));
+        const std::vector<Call>& calls = fake_gl::calls();
+        EXPECT_EQ(calls[calls.size() - 2].args, (std::vector<double>{1, 1}));  // the new name
+        EXPECT_EQ(calls.back().args, (std::vector<double>{0x0DE1, 42}));
+    }
+}
+
+// An error an earlier call left behind is not taken for the upload's.
+TEST_F(Textures, AnEarlierErrorIsNotTakenForTheUploads) {
+    fake_gl::raise_error(GL_INVALID_VALUE);  // e.g. a point size of 0
     ::testing::internal::CaptureStderr();
-    TEXTURELOADID(path.c_str(), 7);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_EQ(err.back(), '\n');
-    EXPECT_NE(err.find(path), std::string::npos) << err;
-    EXPECT_TRUE(fake_gl::calls().empty());
-    EXPECT_EQ(TEXTUREID2[7], 42u);
+    TEXTURELOADID(bitmap("four.bmp", 4, 2).c_str(), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(TEXTUREID2[1], 1u);
+    EXPECT_EQ(fake_gl::count("glDeleteTextures"), 0u);
 }
 
 TEST_F(Textures, SlotOutsideTheTableGivesOneStderrLineAndNothingElse) {

@@ -2,14 +2,14 @@
 // files), small pictures of our own whose output is checked byte by byte, and
 // the one-line error for files that cannot be loaded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -38,7 +38,7 @@ struct Load {
 
 Load load(const fs::path& path) {
     testing::internal::CaptureStderr();
-    std::optional<Bitmap> bitmap = zelvar::host::load_bmp(path.c_str());
+    std::optional<Bitmap> bitmap = zelvar::host::load_bmp(path.c_str(), 0);
     return {std::move(bitmap), testing::internal::GetCapturedStderr()};
 }
 
@@ -251,7 +251,18 @@ TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
     write_file(dir / "empty.bmp", {});
     write_file(dir / "notes.bmp", {'h', 'e', 'l', 'l', 'o', '\n'});
     write_file(dir / "cut.bmp", cut);
+    // A 16-byte OS/2 2.x header, which SDL's reader would take as 0 x 0.
+    Bytes os2_short = bmp_with_rows(4, 4, 24, {}, Bytes(48, 0x80));
+    zelvar::support::patch_u32(os2_short, 14, 16);
+    write_file(dir / "os2_16.bmp", os2_short);
+    // Larger than any picture within the limits, but holding nothing (sparse).
+    fs::path oversized = dir / "oversized.bmp";
+    write_file(oversized, bmp_with_rows(4, 4, 24, {}, Bytes(48, 0x80)));
+    fs::resize_file(oversized, zelvar::host::kMaxBitmapFileSize + 1);
+    // Not regular files: read, they would block or never end.
     fs::create_directory(dir / "folder.bmp");
+    ASSERT_EQ(mkfifo((dir / "fifo.bmp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.bmp");
 
     struct Case {
         const char* name;
@@ -262,7 +273,11 @@ TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
         {"missing.bmp", "file not found"},
         {"notes.bmp", "not a BMP file"},
         {"cut.bmp", "truncated"},
-        {"folder.bmp", std::strerror(EISDIR)},
+        {"os2_16.bmp", "unsupported header (OS/2 2.x cut to 16 bytes)"},
+        {"oversized.bmp", "file too large"},
+        {"folder.bmp", "not a regular file (a directory)"},
+        {"fifo.bmp", "not a regular file (a FIFO)"},
+        {"zero.bmp", "not a regular file (a character device)"},
     };
     for (const Case& c : cases) {
         const fs::path path = dir / c.name;
@@ -270,6 +285,44 @@ TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
         EXPECT_FALSE(result.bitmap) << c.name;
         EXPECT_EQ(result.err, "zelvar: cannot load texture \"" + path.string() + "\": " + c.reason + "\n");
     }
+}
+
+// Bytes this process has read from files so far (the kernel's count).
+uint64_t bytes_read() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return 0;
+}
+
+// The header decides before the pixels are read: a refused picture costs only
+// the first bytes of its file, an accepted one a single read of the file.
+TEST(LoadBmp, ReadsTheHeaderFirstAndTheFileOnce) {
+    const zelvar::support::TempDir temp;
+    ASSERT_FALSE(temp.path().empty());
+    const std::string path = temp.file("wide.bmp");
+    const Bytes file = bmp_with_rows(1000, 100, 24, {}, Bytes(300000, 0x80));
+    ASSERT_TRUE(write_file(path, file));
+    ASSERT_GT(bytes_read(), 0u) << "no read count in /proc/self/io";
+    constexpr uint64_t kSlack = 4096;  // the count's own reads of /proc
+
+    testing::internal::CaptureStderr();
+    uint64_t before = bytes_read();
+    EXPECT_FALSE(zelvar::host::load_bmp(path.c_str(), 512));
+    const uint64_t refused = bytes_read() - before;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelvar: cannot load texture \"" + path +
+                  "\": picture too large (1000 x 100; OpenGL here takes at most 512 a side)\n");
+    EXPECT_LT(refused, kSlack) << "read " << refused << " bytes of a refused picture";
+
+    before = bytes_read();
+    EXPECT_TRUE(zelvar::host::load_bmp(path.c_str(), 1000));
+    const uint64_t accepted = bytes_read() - before;
+    EXPECT_GE(accepted, file.size());
+    EXPECT_LT(accepted, file.size() + kSlack) << "read " << accepted << " bytes of a " << file.size() << "-byte file";
 }
 
 TEST(DecodeBmp, RefusesPicturesAboveTheLimitBeforeDecoding) {

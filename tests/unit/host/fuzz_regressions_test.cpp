@@ -17,7 +17,7 @@ TEST(FuzzRegressions, EveryKeptInputLoadsOrIsRefusedCleanly) {
         if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
         SCOPED_TRACE(entry.path().string());
         testing::internal::CaptureStderr();
-        std::optional<zelvar::host::Bitmap> bitmap = zelvar::host::load_bmp(entry.path().c_str());
+        std::optional<zelvar::host::Bitmap> bitmap = zelvar::host::load_bmp(entry.path().c_str(), 0);
         const std::string err = testing::internal::GetCapturedStderr();
         if (bitmap) {
             EXPECT_EQ(bitmap->pixels.size(), bitmap->row_stride() * static_cast<std::size_t>(bitmap->height));

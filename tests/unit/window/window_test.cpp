@@ -65,6 +65,7 @@ protected:
     void SetUp() override {
         fake_sdl::reset();
         fake_sdl::set_screen_size(1280, 1024);
+        setenv("DISPLAY", ":0", 1);  // a display is named; the fake needs no server
         WIDTH = HEIGHT = BITS = 0;
         zelvar::ICONFILE = nullptr;
         std::fill(SETKEY, SETKEY + 256, 0);
@@ -168,6 +169,44 @@ TEST_F(WindowDeathTest, OnlyAnInvisibleVideoDriverCountsAsNoWindow) {
                     ::testing::ExitedWithCode(1),
                     "^SDL_Init\\(0x21\\)\nzelvar: cannot open the OpenGL window: no display "
                     "\\(DISPLAY and WAYLAND_DISPLAY are not usable\\)\n$");
+    }
+}
+
+// Nothing names a display: one line before SDL even starts (SDL would probe
+// Wayland, and libwayland print a warning of its own first). Whatever names
+// one, or a driver asked for by name, is left to SDL.
+TEST_F(WindowDeathTest, NoDisplayNamedAnywhereEndsTheProgramBeforeSdlStarts) {
+    const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "SDL_VIDEODRIVER"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> env;
+        bool reaches_sdl;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"empty DISPLAY, relative runtime folder", {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", "run"}}, false},
+        {"Wayland name but no runtime folder", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {"DISPLAY", {{"DISPLAY", ":9"}}, true},
+        {"runtime folder", {{"XDG_RUNTIME_DIR", "/run/user/1000"}}, true},
+        {"absolute Wayland socket path", {{"WAYLAND_DISPLAY", "/tmp/wayland-9"}}, true},
+        {"Wayland socket handed over", {{"WAYLAND_SOCKET", "5"}}, true},
+        {"driver asked for by name", {{"SDL_VIDEODRIVER", "kmsdrm"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                for (const char* name : names) unsetenv(name);
+                for (const auto& [name, value] : c.env) setenv(name, value, 1);
+                fake_sdl::set_echo(true);
+                zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+                std::exit(7);
+            },
+            ::testing::ExitedWithCode(c.reaches_sdl ? 7 : 1),
+            c.reaches_sdl ? "^SDL_Init\\(0x21\\)\n"
+                          : "^zelvar: cannot open the OpenGL window: no display \\(DISPLAY and "
+                            "WAYLAND_DISPLAY are not usable\\)\n$");
     }
 }
 
