@@ -77,6 +77,12 @@ void prepare_sdl_environment() {
 // With no display SDL falls back to a driver that draws into memory only: a
 // window nobody sees and Escape cannot reach. Unless that driver was asked
 // for by name, it counts as no window.
+// Whether SDL's video started, with a driver of some name.
+bool video_started() {
+    char name[32] = {};
+    return SDL_VideoDriverName(name, sizeof name) != nullptr && name[0] != '\0';
+}
+
 bool invisible_video_driver() {
     if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
     char name[32] = {};
@@ -84,24 +90,40 @@ bool invisible_video_driver() {
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
-// No display named anywhere: no DISPLAY, and nothing libwayland could look
-// for (it needs WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or
-// XDG_RUNTIME_DIR). SDL would then probe Wayland anyway and libwayland print
-// a warning of its own before ours. A driver asked for by name is left to SDL.
+bool env_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+bool env_absolute(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/';
+}
+
+// Whether libwayland could look for a compositor at all: it needs
+// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or XDG_RUNTIME_DIR, and prints
+// a warning of its own when SDL probes it without them.
+bool wayland_reachable() {
+    return env_set("WAYLAND_SOCKET") || env_absolute("WAYLAND_DISPLAY") ||
+           env_absolute("XDG_RUNTIME_DIR");
+}
+
+// No display named anywhere: no DISPLAY and no way to Wayland. A driver asked
+// for by name is left to SDL.
 bool no_display_named() {
 #ifdef __EMSCRIPTEN__
     return false;  // a page always has its canvas
 #endif
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && value[0] != '\0';
-    };
-    auto absolute = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && value[0] == '/';
-    };
-    return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_SOCKET") &&
-           !absolute("WAYLAND_DISPLAY") && !absolute("XDG_RUNTIME_DIR");
+    return !env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !wayland_reachable();
+}
+
+// Only X11 can be reached: SDL is kept from probing Wayland, so an X server
+// that is not there gets our one line and not libwayland's warning as well.
+bool x11_only() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#endif
+    return !env_set("SDL_VIDEODRIVER") && !wayland_reachable();
 }
 
 constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
@@ -147,7 +169,13 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
     if (no_display_named()) fail_window(kNoDisplay);
     prepare_sdl_environment();
+    // SDL reads the driver's name at start-up only; the caller's environment
+    // is given back right after.
+    const bool only_x11 = x11_only();
+    if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+    if (only_x11) unsetenv("SDL_VIDEODRIVER");
+    if (only_x11 && !video_started()) fail_window(kNoDisplay);
     if (invisible_video_driver()) fail_window(kNoDisplay);
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 

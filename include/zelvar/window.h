@@ -5,7 +5,9 @@
 // What the module does to the process:
 // - Environment: window creation sets SDL12COMPAT_OPENGL_SCALING=0 (no extra
 //   framebuffer copy per frame in sdl12-compat) and SDL_NO_SIGNAL_HANDLERS=1,
-//   each only when the variable is not set already.
+//   each only when the variable is not set already. When nothing could reach
+//   a Wayland compositor and SDL_VIDEODRIVER is not set, it sets
+//   SDL_VIDEODRIVER=x11 for the length of SDL_Init and removes it right after.
 // - Signals: window creation installs handlers for SIGINT and SIGTERM, in
 //   place of the caller's, that end the process as those signals do by
 //   default (a shell shows status 130 and 143); a signal the caller set to be

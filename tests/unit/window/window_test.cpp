@@ -210,6 +210,53 @@ TEST_F(WindowDeathTest, NoDisplayNamedAnywhereEndsTheProgramBeforeSdlStarts) {
     }
 }
 
+// With no way to Wayland, SDL is told to use X11 for its start-up only (so
+// libwayland never prints a warning of its own); the caller's environment is
+// as it was afterwards. Anything that could reach Wayland, or a driver asked
+// for by name, leaves SDL its own choice.
+TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> env;
+        const char* driver_at_init;
+    };
+    const Case cases[] = {
+        {"DISPLAY alone", {}, "x11"},
+        {"relative Wayland name, no runtime folder", {{"WAYLAND_DISPLAY", "wayland-0"}}, "x11"},
+        {"runtime folder", {{"XDG_RUNTIME_DIR", "/run/user/1000"}}, "(unset)"},
+        {"Wayland socket handed over", {{"WAYLAND_SOCKET", "5"}}, "(unset)"},
+        {"driver asked for by name", {{"SDL_VIDEODRIVER", "wayland"}}, "wayland"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : c.env) setenv(name, value, 1);
+        fake_sdl::reset();
+        zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
+        EXPECT_EQ(fake_sdl::env_at_init("SDL_VIDEODRIVER"), c.driver_at_init);
+        // Afterwards only the caller's own setting is left.
+        const char* after = std::getenv("SDL_VIDEODRIVER");
+        const std::string asked = std::string(c.driver_at_init) == "wayland" ? "wayland" : "(unset)";
+        EXPECT_EQ(after == nullptr ? "(unset)" : after, asked);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+// X11 alone was reachable and did not start: the same one line as no display.
+TEST_F(WindowDeathTest, NoX11ServerAndNoWaylandIsNoDisplay) {
+    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+        unsetenv(name);
+    }
+    fake_sdl::set_video_driver("");
+    fake_sdl::set_echo(true);
+    EXPECT_EXIT(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false),
+                ::testing::ExitedWithCode(1),
+                "^SDL_Init\\(0x21\\)\nzelvar: cannot open the OpenGL window: no display "
+                "\\(DISPLAY and WAYLAND_DISPLAY are not usable\\)\n$");
+}
+
 TEST_F(Window, AnInvisibleVideoDriverAskedForByNameIsKept) {
     fake_sdl::set_video_driver("offscreen");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
