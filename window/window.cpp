@@ -74,60 +74,6 @@ void prepare_sdl_environment() {
     }
 }
 
-// With no display SDL falls back to a driver that draws into memory only: a
-// window nobody sees and Escape cannot reach. Unless that driver was asked
-// for by name, it counts as no window.
-// Whether SDL's video started, with a driver of some name.
-bool video_started() {
-    char name[32] = {};
-    return SDL_VideoDriverName(name, sizeof name) != nullptr && name[0] != '\0';
-}
-
-bool invisible_video_driver() {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
-    char name[32] = {};
-    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
-}
-
-bool env_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-bool env_absolute(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/';
-}
-
-// Whether libwayland could look for a compositor at all: it needs
-// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or XDG_RUNTIME_DIR, and prints
-// a warning of its own when SDL probes it without them.
-bool wayland_reachable() {
-    return env_set("WAYLAND_SOCKET") || env_absolute("WAYLAND_DISPLAY") ||
-           env_absolute("XDG_RUNTIME_DIR");
-}
-
-// No display named anywhere: no DISPLAY and no way to Wayland. A driver asked
-// for by name is left to SDL.
-bool no_display_named() {
-#ifdef __EMSCRIPTEN__
-    return false;  // a page always has its canvas
-#endif
-    return !env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !wayland_reachable();
-}
-
-// Only X11 can be reached: SDL is kept from probing Wayland, so an X server
-// that is not there gets our one line and not libwayland's warning as well.
-bool x11_only() {
-#ifdef __EMSCRIPTEN__
-    return false;
-#endif
-    return !env_set("SDL_VIDEODRIVER") && !wayland_reachable();
-}
-
-constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
-
 // The primary screen's size as SDL reports it before any window exists, in
 // the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
 // pick the desktop's size itself.
@@ -152,6 +98,68 @@ void follow_window_size(int width, int height) {
     std::exit(1);
 }
 
+#ifdef __EMSCRIPTEN__
+// A page always has its canvas: there is no display to look for.
+void start_sdl() {
+    prepare_sdl_environment();
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+}
+#else
+constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
+
+bool env_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+bool env_absolute(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/';
+}
+
+// Whether libwayland could look for a compositor at all: it needs
+// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or XDG_RUNTIME_DIR, and prints
+// a warning of its own when SDL probes it without them.
+bool wayland_reachable() {
+    return env_set("WAYLAND_SOCKET") || env_absolute("WAYLAND_DISPLAY") ||
+           env_absolute("XDG_RUNTIME_DIR");
+}
+
+// Whether SDL's video started, with a driver of some name.
+bool video_started() {
+    char name[32] = {};
+    return SDL_VideoDriverName(name, sizeof name) != nullptr && name[0] != '\0';
+}
+
+// With no display SDL falls back to a driver that draws into memory only: a
+// window nobody sees and Escape cannot reach. Unless that driver was asked
+// for by name, it counts as no window.
+bool invisible_video_driver() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
+    char name[32] = {};
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
+    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+// Starts SDL on a display someone can see, or ends the program with one line.
+// A driver asked for by name is left to SDL.
+void start_sdl() {
+    const bool by_name = env_set("SDL_VIDEODRIVER");
+    // Nothing names a display: say so before SDL probes anything.
+    if (!by_name && !env_set("DISPLAY") && !wayland_reachable()) fail_window(kNoDisplay);
+    prepare_sdl_environment();
+    // Only X11 can be reached: SDL is kept off Wayland for its start-up (when
+    // it reads the driver's name), so an X server that is not there gets our
+    // line and not libwayland's warning too. The caller's environment is
+    // given back right after.
+    const bool only_x11 = !by_name && !wayland_reachable();
+    if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+    if (only_x11) unsetenv("SDL_VIDEODRIVER");
+    if ((only_x11 && !video_started()) || invisible_video_driver()) fail_window(kNoDisplay);
+}
+#endif
+
 }  // namespace
 
 void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
@@ -167,16 +175,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
-    if (no_display_named()) fail_window(kNoDisplay);
-    prepare_sdl_environment();
-    // SDL reads the driver's name at start-up only; the caller's environment
-    // is given back right after.
-    const bool only_x11 = x11_only();
-    if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-    if (only_x11) unsetenv("SDL_VIDEODRIVER");
-    if (only_x11 && !video_started()) fail_window(kNoDisplay);
-    if (invisible_video_driver()) fail_window(kNoDisplay);
+    start_sdl();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no
