@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace zelvar {
 namespace {
@@ -125,20 +126,10 @@ bool wayland_reachable() {
            env_absolute("XDG_RUNTIME_DIR");
 }
 
-// Whether SDL's video started, with a driver of some name.
-bool video_started() {
+// The name of the driver SDL's video started with; empty when it did not.
+std::string video_driver() {
     char name[32] = {};
-    return SDL_VideoDriverName(name, sizeof name) != nullptr && name[0] != '\0';
-}
-
-// With no display SDL falls back to a driver that draws into memory only: a
-// window nobody sees and Escape cannot reach. Unless that driver was asked
-// for by name, it counts as no window.
-bool invisible_video_driver() {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
-    char name[32] = {};
-    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+    return SDL_VideoDriverName(name, sizeof name) != nullptr ? name : "";
 }
 
 // Starts SDL on a display someone can see, or ends the program with one line.
@@ -156,7 +147,12 @@ void start_sdl() {
     if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
     if (only_x11) unsetenv("SDL_VIDEODRIVER");
-    if ((only_x11 && !video_started()) || invisible_video_driver()) fail_window(kNoDisplay);
+    // With no display SDL falls back to a driver that draws into memory only:
+    // a window nobody sees and Escape cannot reach. Unless that driver was
+    // asked for by name, it counts as no window.
+    const std::string driver = video_driver();
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    if ((only_x11 && driver.empty()) || (!by_name && invisible)) fail_window(kNoDisplay);
 }
 #endif
 
