@@ -1,6 +1,8 @@
 // Axis-aligned boxes of six lit, textured quads.
 #include <zelvar/zelvar.h>
 
+#include "checks.h"
+
 namespace zelvar {
 namespace {
 
@@ -21,6 +23,15 @@ constexpr Corner kFaces[6][4] = {
     {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 1, 1, 1, 1}, {0, 1, 0, 0, 1}},  // left, x = X1
 };
 
+// Two vertices, each after its texture coordinate when TEXTURE is set.
+void two_vertices(float TX1, float TY1, float TX2, float TY2, float X1, float Y1, float Z1,
+                  float X2, float Y2, float Z2, bool TEXTURE) {
+    if (TEXTURE) glTexCoord2f(TX1, TY1);
+    glVertex3f(X1, Y1, Z1);
+    if (TEXTURE) glTexCoord2f(TX2, TY2);
+    glVertex3f(X2, Y2, Z2);
+}
+
 struct Vertex {
     float x, y, z, s, t;
 };
@@ -37,8 +48,8 @@ void draw_box_quads(float X1, float Y1, float Z1, float X2, float Y2, float Z2, 
         FINDNORMAL(v1.x, v1.y, v1.z, v2.x, v2.y, v2.z, v3.x, v3.y, v3.z);
         glNormal3f(static_cast<float>(FNORMAL.x), static_cast<float>(FNORMAL.y),
                    static_cast<float>(FNORMAL.z));
-        LINEFREE(v1.s, v1.t, v2.s, v2.t, v1.x, v1.y, v1.z, v2.x, v2.y, v2.z, true);
-        LINEFREE(v3.s, v3.t, v4.s, v4.t, v3.x, v3.y, v3.z, v4.x, v4.y, v4.z, true);
+        two_vertices(v1.s, v1.t, v2.s, v2.t, v1.x, v1.y, v1.z, v2.x, v2.y, v2.z, true);
+        two_vertices(v3.s, v3.t, v4.s, v4.t, v3.x, v3.y, v3.z, v4.x, v4.y, v4.z, true);
     }
     glEnd();
 }
@@ -47,13 +58,12 @@ void draw_box_quads(float X1, float Y1, float Z1, float X2, float Y2, float Z2, 
 
 void LINEFREE(float TX1, float TY1, float TX2, float TY2, float X1, float Y1, float Z1, float X2,
               float Y2, float Z2, bool TEXTURE) {
-    if (TEXTURE) glTexCoord2f(TX1, TY1);
-    glVertex3f(X1, Y1, Z1);
-    if (TEXTURE) glTexCoord2f(TX2, TY2);
-    glVertex3f(X2, Y2, Z2);
+    if (!internal::context_ready("LINEFREE")) return;
+    two_vertices(TX1, TY1, TX2, TY2, X1, Y1, Z1, X2, Y2, Z2, TEXTURE);
 }
 
 void CUBO(float X1, float Y1, float Z1, float X2, float Y2, float Z2, float TSIZE) {
+    if (!internal::context_ready("CUBO")) return;
     glPushMatrix();
     draw_box_quads(X1, Y1, Z1, X2, Y2, Z2, TSIZE);
     glPopMatrix();
@@ -61,6 +71,7 @@ void CUBO(float X1, float Y1, float Z1, float X2, float Y2, float Z2, float TSIZ
 
 void CUBO(float X, float Y, float Z, float X1, float Y1, float Z1, float X2, float Y2, float Z2,
           float TSIZE) {
+    if (!internal::context_ready("CUBO")) return;
     glPushMatrix();
     glTranslatef(X, Y, Z);
     draw_box_quads(X1, Y1, Z1, X2, Y2, Z2, TSIZE);

@@ -1,8 +1,10 @@
 // Spheres of latitude bands, each one quad strip.
+#include <zelvar/zelvar.h>
+
 #include <cmath>
 #include <cstdint>
 
-#include <zelvar/zelvar.h>
+#include "checks.h"
 
 namespace zelvar {
 namespace {
@@ -16,22 +18,25 @@ float band_angle(int32_t k, int32_t N, double offset) {
     return static_cast<float>(static_cast<double>(2 * k) * kPi / N - offset);
 }
 
-// One strip vertex on latitude THETA at longitude THETA3, with texture row t.
-void sphere_vertex(float THETA, float THETA3, float R, float s, float t) {
-    const float X = static_cast<float>(std::cos(double{THETA}) * std::cos(double{THETA3}));
-    const float Y = static_cast<float>(std::sin(double{THETA}));
-    const float Z = static_cast<float>(std::cos(double{THETA}) * std::sin(double{THETA3}));
-    const float PX = static_cast<float>(double{R} * X);
-    const float PY = static_cast<float>(double{R} * Y);
-    const float PZ = static_cast<float>(double{R} * Z);
-    glNormal3f(-X, -Y, -Z);
+// One strip vertex at the given latitude and longitude, with texture row t.
+// The direction (x, y, z) and its point at the radius are stored as floats
+// before use; the vertex lies opposite them, so band 0 starts at the top.
+void sphere_vertex(float latitude, float longitude, float radius, float s, float t) {
+    const float x = static_cast<float>(std::cos(double{latitude}) * std::cos(double{longitude}));
+    const float y = static_cast<float>(std::sin(double{latitude}));
+    const float z = static_cast<float>(std::cos(double{latitude}) * std::sin(double{longitude}));
+    const float px = static_cast<float>(double{radius} * x);
+    const float py = static_cast<float>(double{radius} * y);
+    const float pz = static_cast<float>(double{radius} * z);
+    glNormal3f(-x, -y, -z);
     glTexCoord2f(s, t);
-    glVertex3f(-PX, -PY, -PZ);
+    glVertex3f(-px, -py, -pz);
 }
 
 }  // namespace
 
 void SFERA(float SX, float SY, float SZ, float R, int32_t N) {
+    if (!internal::context_ready("SFERA")) return;
     glPushMatrix();
     glTranslatef(SX, SY, SZ);
     if (R < 0) R = -R;
@@ -46,18 +51,19 @@ void SFERA(float SX, float SY, float SZ, float R, int32_t N) {
         return;
     }
 
-    for (int32_t L = 0; L < N / 2; ++L) {
-        // Band L runs from the top pole downward.
-        const float THETA1 = band_angle(L, N, kPi / 2);
-        const float THETA2 = band_angle(L + 1, N, kPi / 2);
-        const float t1 = static_cast<float>(static_cast<double>(2 * L) / N);
-        const float t2 = static_cast<float>(static_cast<double>(2 * (L + 1)) / N);
+    // N / 2 bands of 2 pi / N each, from the top pole down: for odd N they
+    // stop one band short of the bottom pole, leaving that cap open.
+    for (int32_t band = 0; band < N / 2; ++band) {
+        const float upper = band_angle(band, N, kPi / 2);
+        const float lower = band_angle(band + 1, N, kPi / 2);
+        const float t_upper = static_cast<float>(static_cast<double>(2 * band) / N);
+        const float t_lower = static_cast<float>(static_cast<double>(2 * (band + 1)) / N);
         glBegin(GL_QUAD_STRIP);
-        for (int32_t I = 0; I <= N; ++I) {
-            const float THETA3 = band_angle(I, N, 0);
-            const float s = static_cast<float>(1.0 - static_cast<double>(I) / N);
-            sphere_vertex(THETA2, THETA3, R, s, t2);
-            sphere_vertex(THETA1, THETA3, R, s, t1);
+        for (int32_t step = 0; step <= N; ++step) {
+            const float longitude = band_angle(step, N, 0);
+            const float s = static_cast<float>(1.0 - static_cast<double>(step) / N);
+            sphere_vertex(lower, longitude, R, s, t_lower);
+            sphere_vertex(upper, longitude, R, s, t_upper);
         }
         glEnd();
     }

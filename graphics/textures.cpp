@@ -6,6 +6,7 @@
 
 #include <zelvar/zelvar.h>
 
+#include "checks.h"
 #include "host.h"
 #include "internal.h"
 
@@ -55,6 +56,11 @@ void SWAPRGB(unsigned char* DATA, int32_t SIZE) {
 }
 
 void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
+    if (!BMPFILE) {
+        internal::report("TEXTURELOADID", "the file name is null");
+        return;
+    }
+    if (!internal::context_ready("TEXTURELOADID")) return;
     if (!valid_slot(NUM)) {
         refuse(BMPFILE, "slot " + std::to_string(NUM) + " is outside 0.." +
                             std::to_string(TEXTURE_SLOTS - 1));
@@ -96,6 +102,7 @@ void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
 }
 
 void TEXTURESELECTID(int32_t NUM) {
+    if (!internal::context_ready("TEXTURESELECTID")) return;
     if (!valid_slot(NUM)) return;
     glBindTexture(GL_TEXTURE_2D, TEXTUREID2[NUM]);
 }

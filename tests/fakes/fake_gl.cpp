@@ -1,6 +1,8 @@
 // Recording fake of OpenGL 1.1 and GLU: every entry point appends one Call.
 #include "fake_gl.h"
 
+#include <GL/glx.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <sstream>
@@ -9,6 +11,7 @@
 namespace fake_gl {
 
 bool recording = true;
+bool context_current = true;
 
 namespace {
 
@@ -87,6 +90,7 @@ void reset() {
     g_error = GL_NO_ERROR;
     g_upload_error = GL_NO_ERROR;
     recording = true;
+    context_current = true;
 }
 
 void set_max_texture_size(GLint size) { g_max_texture_size = size; }
@@ -134,6 +138,12 @@ using fake_gl::record;
 using fake_gl::recording;
 
 extern "C" {
+
+// Any non-null handle means "a context is current"; nothing reads through it.
+GLXContext glXGetCurrentContext(void) {
+    static int context;
+    return fake_gl::context_current ? reinterpret_cast<GLXContext>(&context) : nullptr;
+}
 
 // ---- Buffers, view and matrices --------------------------------------------
 

@@ -41,7 +41,12 @@ struct Call {
 // Whether calls are recorded. Off: every call does nothing.
 extern bool recording;
 
-// Forgets every call, hands out texture names from 1 again, restores the
+// Whether the platform reports a current context (glXGetCurrentContext is not
+// null): on after reset(); off plays a program that has no window yet. The
+// query itself is not recorded, as it sends nothing to OpenGL.
+extern bool context_current;
+
+// Forgets every call, makes the context current, hands out texture names from 1 again, restores the
 // unpack state to OpenGL's initial values, the texture size limit to 16384,
 // clears the error flag and the upload failure, and turns recording on.
 void reset();

@@ -1,0 +1,35 @@
+// Is a context current? On the Linux desktop SDL makes it through GLX (X11)
+// or EGL (Wayland, or X11 when asked); each API answers for its own.
+#include <GL/glx.h>
+#include <dlfcn.h>
+
+#include "checks.h"
+
+namespace zelvar::internal {
+namespace {
+
+using CurrentContextQuery = void* (*)();
+
+// EGL is not linked: a process that has no EGL loaded has no EGL context.
+// Once found, the library stays loaded (the handle is kept) and so does the
+// function.
+CurrentContextQuery egl_query() {
+    static CurrentContextQuery query = nullptr;
+    if (!query) {
+        if (void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            query = reinterpret_cast<CurrentContextQuery>(dlsym(egl, "eglGetCurrentContext"));
+            if (!query) dlclose(egl);
+        }
+    }
+    return query;
+}
+
+}  // namespace
+
+bool gl_context_current() {
+    if (glXGetCurrentContext()) return true;
+    const CurrentContextQuery query = egl_query();
+    return query && query();
+}
+
+}  // namespace zelvar::internal
