@@ -23,6 +23,10 @@ FRAME_CALLS = {
     "glPushMatrix", "glPopMatrix",
 }
 SWAPS = {"glXSwapBuffers", "eglSwapBuffers"}
+# The library asks GLX or EGL whether a context is current before it draws.
+# That reads the thread's own state and sends nothing to OpenGL; apitrace
+# hides GLX's question from its dump already, and EGL's is left out here.
+CONTEXT_QUERIES = {"glXGetCurrentContext", "eglGetCurrentContext"}
 
 
 def fail(message):
@@ -33,7 +37,7 @@ def read_calls(path):
     calls = []
     for line in open(path):
         m = re.match(r"\d+ (\w+)\((.*)\)", line)
-        if m:
+        if m and m.group(1) not in CONTEXT_QUERIES:
             calls.append((m.group(1), m.group(2)))
     return calls
 
