@@ -36,7 +36,15 @@ namespace zelvar {
 ZELVAR_API extern int32_t BITS;          // bit count asked for the video mode and every buffer
 ZELVAR_API extern const char* ICONFILE;  // icon title handed to SDL with the caption (not copied)
 ZELVAR_API extern bool FULLSCREEN;       // whether the window takes the whole screen
-ZELVAR_API extern int32_t SETKEY[256];   // -1 while the key with that SDL symbol is down, else 0
+
+// SETKEY[k] is -1 from the key-down of SDL key symbol k until its key-up, else
+// 0, as SDLSETEVENTS sees the events. Only symbols 0..255 have an entry: the
+// letters, digits, Escape, Space, Return and the other ASCII keys. Arrows
+// (SDLK_UP is 273), the keypad, function keys and modifiers are not recorded,
+// and SETKEY[SDLK_UP] reads past the table. For those, read SDL's own table,
+// which SDLSETEVENTS keeps current while it pumps the events:
+// SDL_GetKeyState(nullptr)[SDLK_UP] (any SDLKey below SDLK_LAST).
+ZELVAR_API extern int32_t SETKEY[256];
 
 // ---- Window -----------------------------------------------------------------
 
@@ -50,14 +58,22 @@ ZELVAR_API void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE);
 // Initialises SDL and opens the double-buffered OpenGL window, settling WIDTH,
 // HEIGHT and BITS: APPWIDTH x APPHEIGHT, or the primary screen's size as SDL
 // reports it when APPFULLSCREEN (an ordinary window, never SDL_FULLSCREEN).
-// When the platform refuses the requested pixel format, asks again for what
-// it can grant. Ends the program with status 1 and a message when no window
-// can be made.
+// Its context is current from then on, for the graphics library. APPBITS is
+// asked for each colour channel, the depth and the stencil buffer alike;
+// when the platform refuses that, it asks again for 8 bits per channel, 24
+// depth and 8 stencil, then less. APPBITS 0 can be granted as it stands: a
+// window with no depth buffer, where the depth test does nothing. Call it
+// once. Returns true; when no window can be made it does not return but
+// ends the program with status 1 and a message, so the result needs no test.
 ZELVAR_API bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT,
                                    int32_t APPBITS, int32_t MEMORYFLAG, bool APPFULLSCREEN);
 
 // Handles every pending event: key-down/up update SETKEY; Escape quits SDL and
-// ends the program with status 0. The window's close request is ignored.
+// ends the program with status 0 (events queued behind it are not looked
+// at); the desktop resizing the window updates WIDTH and HEIGHT, which the
+// next view set-up reads (unless SDL12COMPAT_OPENGL_SCALING was set to
+// scale, which keeps the size asked for). The window's close request, mouse and focus events
+// are dropped. Call it once a frame.
 ZELVAR_API void SDLSETEVENTS();
 
 }  // namespace zelvar
