@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gl_context.h"
+#include "stderr_lines.h"
 
 // After the test headers: GLX's X11 macros (None, Bool) stay out of them.
 #include <GL/glx.h>
@@ -192,9 +193,7 @@ TEST_F(GlTest, EachTrapEndsAsTheHeaderSays) {
         SetUp();
         OPENGL_INIT(1000, 0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        ::testing::internal::CaptureStderr();
-        trap.call();
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), trap.line);
+        EXPECT_EQ(support::stderr_of(trap.call), trap.line);
         EXPECT_TRUE(trap.outcome());
         EXPECT_EQ(take_gl_errors(), std::vector<GLenum>{});
     }

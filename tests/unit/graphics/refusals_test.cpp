@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_gl.h"
+#include "stderr_lines.h"
 
 namespace zelvar {
 namespace {
@@ -98,9 +99,7 @@ TEST_F(RefusalTest, PrintsOneLineAndSendsNothing) {
         SCOPED_TRACE(c.label);
         SetUp();
         fake_gl::context_current = c.context_current;
-        ::testing::internal::CaptureStderr();
-        c.call();
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(support::stderr_of(c.call), c.line);
         EXPECT_EQ(fake_gl::names(), std::vector<std::string>{});
         // Nothing the call would have changed has changed.
         EXPECT_EQ(TEXTUREID2[7], 42u);
@@ -113,10 +112,11 @@ TEST_F(RefusalTest, PrintsOneLineAndSendsNothing) {
 TEST_F(RefusalTest, AcceptsEveryLightOfOpenGL) {
     for (GLenum light = GL_LIGHT0; light <= GL_LIGHT7; ++light) {
         SetUp();
-        ::testing::internal::CaptureStderr();
-        SETGLLIGHT(light, 0, 0, 1, 0);
-        PUTGLPOINTLIGHT(light, 0, 0, 5, 0, 1);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << light;
+        const std::string printed = support::stderr_of([light] {
+            SETGLLIGHT(light, 0, 0, 1, 0);
+            PUTGLPOINTLIGHT(light, 0, 0, 5, 0, 1);
+        });
+        EXPECT_EQ(printed, "") << light;
         EXPECT_EQ(fake_gl::count("glLightfv"), 5u) << light;
     }
 }
