@@ -24,12 +24,26 @@ CurrentContextQuery egl_query() {
     return query;
 }
 
-}  // namespace
-
-bool gl_context_current() {
-    if (glXGetCurrentContext()) return true;
+bool egl_current() {
     const CurrentContextQuery query = egl_query();
     return query && query();
+}
+
+bool glx_current() { return glXGetCurrentContext() != nullptr; }
+
+}  // namespace
+
+// Each question costs about as much as a system call (glvnd), so the
+// API that answered yes last time is asked first: one question per
+// operation on X11 and on Wayland alike.
+bool gl_context_current() {
+    static bool egl_first = false;
+    bool (*const first)() = egl_first ? egl_current : glx_current;
+    bool (*const second)() = egl_first ? glx_current : egl_current;
+    if (first()) return true;
+    if (!second()) return false;
+    egl_first = !egl_first;
+    return true;
 }
 
 }  // namespace zelvar::internal
