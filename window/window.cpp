@@ -3,13 +3,18 @@
 #include <zelvar/zelvar.h>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
 #include "gl11.h"
 #endif
 
 #include <SDL.h>
 #include <strings.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +110,30 @@ void start_sdl() {
     prepare_sdl_environment();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
 }
+
+// Marks the full-screen canvas: the page (index.html) keeps it covering the
+// viewport when that changes, and SDL reports each new size as a resize.
+EM_JS(void, mark_canvas_follows_viewport, (),
+      { Module["canvas"].dataset.followsViewport = "yes"; });
+
+// A page measures in CSS pixels but draws in device pixels. The full-screen
+// size is the viewport in device pixels already, and the canvas follows the
+// viewport from then on; a size asked for is taken in the page's own units
+// and becomes a drawing buffer of device pixels, sharp on dense screens.
+void size_for_page(bool full_screen) {
+    if (full_screen) {
+        mark_canvas_follows_viewport();
+        return;
+    }
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const auto in_device_pixels = [ratio](int32_t size) {
+        const double pixels = std::round(size * ratio);
+        if (!(pixels > 0)) return 0;
+        return pixels >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(pixels);
+    };
+    WIDTH = in_device_pixels(WIDTH);
+    HEIGHT = in_device_pixels(HEIGHT);
+}
 #else
 constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
 
@@ -173,6 +202,9 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
     start_sdl();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
+#ifdef __EMSCRIPTEN__
+    size_for_page(APPFULLSCREEN);
+#endif
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
@@ -193,7 +225,8 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
 #ifdef __EMSCRIPTEN__
             // WebGL has no OpenGL 1.1: our subset draws it on the new context.
-            if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
+            if (!zelvar_gl11_load(SDL_GL_GetProcAddress))
+                fail_window("WebGL cannot carry OpenGL 1.1");
 #endif
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
