@@ -32,9 +32,10 @@ function siteDir() {
 
 // Serves DIR on 127.0.0.1 at a free port. REWRITE maps a file name to a
 // function that changes its bytes on the way out (to break an image), or
-// returns null to answer 404 as if the file were missing.
+// returns null to answer 404 as if the file were missing; it may return a
+// promise of either, to hold the answer back.
 function serve(dir, rewrite = {}) {
-  const server = http.createServer((request, response) => {
+  const server = http.createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') ||
                  'index.html';
     const file = path.join(dir, name);
@@ -43,7 +44,7 @@ function serve(dir, rewrite = {}) {
       return;
     }
     let body = fs.readFileSync(file);
-    if (rewrite[name]) body = rewrite[name](body);
+    if (rewrite[name]) body = await rewrite[name](body);
     if (body === null) {
       response.writeHead(404).end();
       return;

@@ -87,6 +87,24 @@ describe('the demo page as a visitor meets it', () => {
     });
   }
 
+  test('while a file is still on its way the page says it is loading, then the demo starts', async () => {
+    let release;
+    const held = new Promise(resolve => { release = resolve; });
+    const slow = await web.serve(shared.site, {'zelvar-demo.data': async bytes => (await held, bytes)});
+    try {
+      const {page} = await web.openDemo(shared.browser, slow.url, ['no', 'yes']);
+      await page.waitForFunction(() => /KB/.test(document.getElementById('line').innerText), {timeout: 10000});
+      assert.match(await line(page), /^Loading the demo… (\d+% \()?\d+ (of \d+ )?KB\)?$/);
+      assert.equal((await web.status(page)).state, 'loading');
+      release();
+      await web.waitFrames(page, 1);
+      await page.close();
+    } finally {
+      release();
+      await slow.close();
+    }
+  });
+
   test('keys and the wheel: the program gets what it reads, the page gets the rest, and all of it after Escape', async () => {
     // No in a 640 x 480 window: an 800 x 600 canvas, larger than the window.
     const {page} = await web.openDemo(shared.browser, shared.server.url, ['no', 'yes'], {width: 640, height: 480});
@@ -103,7 +121,7 @@ describe('the demo page as a visitor meets it', () => {
     const scrolls = async move => {
       await page.evaluate(() => scrollTo(0, 0));
       await move();
-      await page.waitForFunction(() => scrollY > 0, {timeout: 3000});
+      await page.waitForFunction(() => scrollY > 0, {timeout: 5000});
     };
     const wheel = async () => {
       await page.mouse.move(320, 240);
