@@ -17,6 +17,10 @@ void start_sdl();
 // ends the program through fail_window.
 void prepare_context();
 
+// Once per event pump, before the events: ends the program with one line
+// when the display has gone away.
+void check_display();
+
 // ---- window.cpp provides ---------------------------------------------------
 
 // Fills in SDL's environment where the caller left it unset and installs the

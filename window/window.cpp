@@ -150,6 +150,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 }
 
 void SDLSETEVENTS() {
+    window_platform::check_display();
     SDL_Event event;
     while (SDL_PollEvent(&event) > 0) {
         if (event.type == SDL_VIDEORESIZE) {
