@@ -24,6 +24,10 @@ void settle_size(int32_t* width, int32_t* height, bool full_screen);
 // ends the program through fail_window.
 void prepare_context();
 
+// Once per event pump, before the events: ends the program with one line
+// when the display has gone away.
+void check_display();
+
 // ---- window.cpp provides ---------------------------------------------------
 
 // Fills in SDL's environment where the caller left it unset and installs the

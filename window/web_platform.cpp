@@ -53,4 +53,7 @@ void prepare_context() {
     if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
 }
 
+// The page is the display: it goes only with the program.
+void check_display() {}
+
 }  // namespace zelvar::window_platform

@@ -48,8 +48,10 @@ constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL
 ZELVAR_API void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE);
 
 // Initialises SDL and opens the double-buffered OpenGL window, settling WIDTH,
-// HEIGHT and BITS: APPWIDTH x APPHEIGHT, or the primary screen's size as SDL
-// reports it when APPFULLSCREEN (an ordinary window, never SDL_FULLSCREEN).
+// HEIGHT and BITS. It asks for APPWIDTH x APPHEIGHT, or for the primary
+// screen's size as SDL reports it when APPFULLSCREEN (an ordinary window,
+// never SDL_FULLSCREEN); WIDTH x HEIGHT is the size of the window SDL made,
+// which for 0 x 0 (asked, or a screen SDL cannot size) is the screen's.
 // When the platform refuses the requested pixel format, asks again for what
 // it can grant. Ends the program with status 1 and a message when no window
 // can be made.
