@@ -171,12 +171,18 @@ describe('the demo page as a visitor meets it', () => {
     assert.equal(named.length, 1, 'one picture on the page');
     assert.match(named[0], /pillars.*sphere.*turning/);
 
-    const noscript = await page.$eval('noscript', element => element.textContent);
-    assert.match(noscript, /JavaScript/);
-
     await page.keyboard.press('Escape');
     await web.waitState(page, 'exited', 10000);
     assert.match(await line(page), /^The demo has stopped \(exit status 0\)\./);
+    await page.close();
+  });
+
+  test('without JavaScript the page says it needs it, and nothing else', async () => {
+    const page = await shared.browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(shared.server.url);
+    assert.match(await page.evaluate(() => document.body.innerText.trim()),
+                 /^The Zelvar demo draws with JavaScript and WebGL: switch JavaScript on/);
     await page.close();
   });
 
