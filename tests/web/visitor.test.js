@@ -36,7 +36,7 @@ describe('the demo page as a visitor meets it', () => {
     {
       name: 'opened from disk',
       url: () => `file://${path.join(shared.site, 'index.html')}`,
-      says: /^zelvar: this page cannot start from a file \(file:\/\/\): serve its folder over HTTP, with \.\/run --web/,
+      says: /^zelvar: cannot start from a file \(file:\/\/\): serve this folder with \.\/run --web or any static web server$/,
     },
     {name: 'zelvar-demo.js missing', rewrite: {'zelvar-demo.js': () => null}, says: /^zelvar: cannot load zelvar-demo\.js: HTTP 404/},
     {name: 'zelvar-demo.wasm missing', rewrite: {'zelvar-demo.wasm': () => null}, says: /^zelvar: cannot load zelvar-demo\.wasm: HTTP 404/},
