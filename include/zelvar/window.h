@@ -13,7 +13,12 @@
 //   default (a shell shows status 130 and 143); a signal the caller set to be
 //   ignored stays ignored.
 // - Exit: SDLSETEVENTS calls SDL_Quit and exit(0) on Escape; window creation
-//   calls exit(1), with one line on stderr, when no window can be made.
+//   calls exit(1), with one line on stderr, when no window can be made. Once
+//   the window exists, losing the display ends the process with status 1 and
+//   one line naming it (_exit: nothing more is said to the lost display):
+//   an X server through Xlib's I/O-error handler, which window creation
+//   installs in place of the caller's; a Wayland compositor seen by
+//   SDLSETEVENTS on a second connection that window creation opens to it.
 // - Threads: call everything from the main thread, the one that owns the
 //   OpenGL context.
 // - Nothing else: it never changes the locale, and the screen size comes from

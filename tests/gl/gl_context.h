@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_writer.h"
 #include "matrices.h"
 
 namespace zelvar::gltest {
@@ -17,12 +18,7 @@ namespace zelvar::gltest {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool is_black() const { return r == 0 && g == 0 && b == 0; }
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c);
+using support::Rgb;  // tests/support/bmp_writer.h
 
 // Column-major 4x4 matrices as glGetDoublev returns them (tests/support).
 using support::get_matrix;

@@ -10,10 +10,6 @@
 
 namespace zelvar::gltest {
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
 std::vector<Rgb> read_pixels(int x, int y, int width, int height) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "environment.h"
 #include "fake_sdl.h"
 
 namespace {
@@ -19,6 +20,8 @@ using zelvar::BITS;
 using zelvar::HEIGHT;
 using zelvar::SETKEY;
 using zelvar::WIDTH;
+using zelvar::support::EnvironmentGuard;
+using zelvar::support::set_env;
 
 const char* const kTitle = "Zelvar SDL - Esempio di gestione OpenGL con SDL";
 const std::string kCaption =
@@ -274,6 +277,8 @@ TEST_F(WindowDeathTest, NoDisplayNamedAnywhereEndsTheProgramBeforeSdlStarts) {
 // as it was afterwards. Anything that could reach Wayland, or a driver asked
 // for by name, leaves SDL its own choice.
 TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
+    const EnvironmentGuard guard{"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "SDL_VIDEODRIVER"};
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> env;
@@ -320,21 +325,16 @@ TEST_F(WindowDeathTest, NoX11ServerAndNoWaylandIsNoDisplay) {
 }
 
 TEST_F(Window, AnInvisibleVideoDriverAskedForByNameIsKept) {
+    const EnvironmentGuard guard{"SDL_VIDEODRIVER"};
     fake_sdl::set_video_driver("offscreen");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false));
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
-    const char* const names[] = {"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
-    std::vector<std::pair<std::string, bool>> saved;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        saved.emplace_back(value ? value : "", value != nullptr);
-    }
-
-    for (const char* name : names) unsetenv(name);
+    const EnvironmentGuard guard{"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
+    unsetenv("SDL12COMPAT_OPENGL_SCALING");
+    unsetenv("SDL_NO_SIGNAL_HANDLERS");
     zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
     EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "0");
     EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "1");
@@ -344,14 +344,6 @@ TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
     zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
     EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "1");
     EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "0");
-
-    for (size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i].second) {
-            setenv(names[i], saved[i].first.c_str(), 1);
-        } else {
-            unsetenv(names[i]);
-        }
-    }
 }
 
 SDL_Event down(int symbol) { return fake_sdl::key_event(SDL_KEYDOWN, symbol); }
@@ -426,16 +418,11 @@ TEST_F(Window, ASizeTheDesktopImposesBecomesTheWindowSize) {
         // fits it to the window.
         {"through sdl12-compat's scaling", "1", {fake_sdl::resize_event(1020, 741)}, 800, 600},
     };
-    const char* saved = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    const std::string saved_value = saved ? saved : "";
+    const EnvironmentGuard guard{"SDL12COMPAT_OPENGL_SCALING"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (c.opengl_scaling) {
-            setenv("SDL12COMPAT_OPENGL_SCALING", c.opengl_scaling, 1);
-        } else {
-            unsetenv("SDL12COMPAT_OPENGL_SCALING");
-        }
+        set_env("SDL12COMPAT_OPENGL_SCALING", c.opengl_scaling);
         zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
         for (const SDL_Event& event : c.events) fake_sdl::queue_event(event);
 
@@ -444,11 +431,6 @@ TEST_F(Window, ASizeTheDesktopImposesBecomesTheWindowSize) {
         EXPECT_EQ(WIDTH, c.width);
         EXPECT_EQ(HEIGHT, c.height);
         EXPECT_EQ(fake_sdl::pending_events(), 0u);
-    }
-    if (saved) {
-        setenv("SDL12COMPAT_OPENGL_SCALING", saved_value.c_str(), 1);
-    } else {
-        unsetenv("SDL12COMPAT_OPENGL_SCALING");
     }
 }
 
