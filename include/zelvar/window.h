@@ -13,7 +13,12 @@
 //   default (a shell shows status 130 and 143); a signal the caller set to be
 //   ignored stays ignored.
 // - Exit: SDLSETEVENTS calls SDL_Quit and exit(0) on Escape; window creation
-//   calls exit(1), with one line on stderr, when no window can be made.
+//   calls exit(1), with one line on stderr, when no window can be made. Once
+//   the window exists, losing the display ends the process with status 1 and
+//   one line naming it (_exit: nothing more is said to the lost display):
+//   an X server through Xlib's I/O-error handler, which window creation
+//   installs in place of the caller's; a Wayland compositor seen by
+//   SDLSETEVENTS on a second connection that window creation opens to it.
 // - Threads: call everything from the main thread, the one that owns the
 //   OpenGL context.
 // - Nothing else: it never changes the locale, and the screen size comes from
@@ -56,9 +61,11 @@ constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL
 ZELVAR_API void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE);
 
 // Initialises SDL and opens the double-buffered OpenGL window, settling WIDTH,
-// HEIGHT and BITS: APPWIDTH x APPHEIGHT, or the primary screen's size as SDL
-// reports it when APPFULLSCREEN (an ordinary window, never SDL_FULLSCREEN).
-// Its context is current from then on, for the graphics library. APPBITS is
+// HEIGHT and BITS. It asks for APPWIDTH x APPHEIGHT, or for the primary
+// screen's size as SDL reports it when APPFULLSCREEN (an ordinary window,
+// never SDL_FULLSCREEN); WIDTH x HEIGHT is the size of the window SDL made,
+// which for 0 x 0 (asked, or a screen SDL cannot size) is the screen's. Its
+// context is current from then on, for the graphics library. APPBITS is
 // asked for each colour channel, the depth and the stencil buffer alike;
 // when the platform refuses that, it asks again for 8 bits per channel, 24
 // depth and 8 stencil, then less. APPBITS 0 can be granted as it stands: a
@@ -72,8 +79,8 @@ ZELVAR_API bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_
 // ends the program with status 0 (events queued behind it are not looked
 // at); the desktop resizing the window updates WIDTH and HEIGHT, which the
 // next view set-up reads (unless SDL12COMPAT_OPENGL_SCALING was set to
-// scale, which keeps the size asked for). The window's close request, mouse and focus events
-// are dropped. Call it once a frame.
+// scale, which keeps the size asked for). The window's close request, mouse
+// and focus events are dropped. Call it once a frame.
 ZELVAR_API void SDLSETEVENTS();
 
 }  // namespace zelvar
