@@ -7,7 +7,11 @@
 #endif
 
 #include <SDL.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <strings.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -49,6 +53,7 @@ void set_gl_attributes(const PixelRequest& request) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alpha);
 }
 
+#ifndef _WIN32
 // A signal ends the process the conventional way (status 128 + signal) even
 // though SDL would otherwise turn it into a quit event, which this module
 // ignores. Installed before SDL starts, so SDL leaves these signals alone.
@@ -71,10 +76,21 @@ void prepare_sdl_environment() {
         scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     for (int signal_number : {SIGINT, SIGTERM}) {
-        if (std::signal(signal_number, end_on_signal) == SIG_IGN) std::signal(signal_number, SIG_IGN);
+        if (std::signal(signal_number, end_on_signal) == SIG_IGN)
+            std::signal(signal_number, SIG_IGN);
     }
 }
+#endif
 
+#ifdef _WIN32
+// The primary screen's size in the pixels SDL's Windows driver sizes windows
+// in: both come from the same desktop (scaled alike for a program that does
+// not declare itself DPI-aware).
+void screen_size(int32_t* width, int32_t* height) {
+    *width = GetSystemMetrics(SM_CXSCREEN);
+    *height = GetSystemMetrics(SM_CYSCREEN);
+}
+#else
 // The primary screen's size as SDL reports it before any window exists, in
 // the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
 // pick the desktop's size itself.
@@ -83,6 +99,7 @@ void screen_size(int32_t* width, int32_t* height) {
     *width = info != nullptr ? info->current_w : 0;
     *height = info != nullptr ? info->current_h : 0;
 }
+#endif
 
 // A desktop may give the window another size than it asked for (a tiling
 // compositor does). Following it keeps the picture filling the window: every
@@ -103,6 +120,20 @@ void follow_window_size(int width, int height) {
 // A page always has its canvas: there is no display to look for.
 void start_sdl() {
     prepare_sdl_environment();
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+}
+#elif defined(_WIN32)
+// Ctrl+C ends a console program as Windows' own console handler would. SDL
+// would otherwise turn it into a quit event, which this module ignores.
+extern "C" {
+static void end_on_console_interrupt(int) { ExitProcess(STATUS_CONTROL_C_EXIT); }
+}
+
+// Windows always has its desktop: there is no display to look for. Closing
+// the console (CTRL_CLOSE_EVENT) is left to Windows, which ends the program.
+void start_sdl() {
+    // Installed before SDL starts, so SDL leaves SIGINT alone.
+    std::signal(SIGINT, end_on_console_interrupt);
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
 }
 #else
@@ -156,6 +187,50 @@ void start_sdl() {
 }
 #endif
 
+// For tests and still pictures: ZELVAR_HOLD_FRAME=N (the first frame is 1)
+// keeps frame N on the screen until Escape. Read when the window opens;
+// anything but a positive number is reported and ignored.
+int64_t hold_frame = 0;
+int64_t frames_shown = 0;
+
+void read_hold_frame() {
+    const char* value = std::getenv("ZELVAR_HOLD_FRAME");
+    if (value == nullptr || value[0] == '\0') return;
+    char* end = nullptr;
+    const long long frame = std::strtoll(value, &end, 10);
+    if (*end != '\0' || frame <= 0) {
+        std::fprintf(stderr, "zelvar: ZELVAR_HOLD_FRAME=\"%s\": not a frame number (1 or more)\n",
+                     value);
+        return;
+    }
+    hold_frame = frame;
+}
+
+// Key-down and key-up events update SETKEY; Escape ends the program; a
+// resize is followed; everything else (the close request too) is dropped.
+void handle_pending_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) > 0) {
+        if (event.type == SDL_VIDEORESIZE) {
+            follow_window_size(event.resize.w, event.resize.h);
+            continue;
+        }
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
+        const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
+        // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.
+        if (symbol >= 256) continue;
+        if (event.type == SDL_KEYUP) {
+            SETKEY[symbol] = 0;
+            continue;
+        }
+        SETKEY[symbol] = -1;
+        if (symbol == SDLK_ESCAPE) {
+            SDL_Quit();
+            std::exit(0);
+        }
+    }
+}
+
 }  // namespace
 
 void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
@@ -172,6 +247,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
     start_sdl();
+    read_hold_frame();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no
@@ -193,7 +269,8 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
 #ifdef __EMSCRIPTEN__
             // WebGL has no OpenGL 1.1: our subset draws it on the new context.
-            if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
+            if (!zelvar_gl11_load(SDL_GL_GetProcAddress))
+                fail_window("WebGL cannot carry OpenGL 1.1");
 #endif
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
@@ -203,24 +280,13 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 }
 
 void SDLSETEVENTS() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) > 0) {
-        if (event.type == SDL_VIDEORESIZE) {
-            follow_window_size(event.resize.w, event.resize.h);
-            continue;
-        }
-        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
-        const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
-        // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.
-        if (symbol >= 256) continue;
-        if (event.type == SDL_KEYUP) {
-            SETKEY[symbol] = 0;
-            continue;
-        }
-        SETKEY[symbol] = -1;
-        if (symbol == SDLK_ESCAPE) {
-            SDL_Quit();
-            std::exit(0);
+    handle_pending_events();
+    // Frame N held on the screen: events (Escape too) are still handled, but
+    // the frame loop never gets control back.
+    if (hold_frame > 0 && ++frames_shown >= hold_frame) {
+        while (true) {
+            SDL_Delay(10);
+            handle_pending_events();
         }
     }
 }
