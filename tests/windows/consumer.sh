@@ -23,8 +23,10 @@ build() {
 }
 
 build consumer "$here/consumer"
-result=$(cd "$out/consumer" && WINEDEBUG=-all timeout 60 wine consumer.exe 2>&1) || fail "consumer: $result"
-echo "ok: a program built from the zip reads the DLLs' data: ${result//$'\r'/}"
+# Into a file, not a pipe: Wine's services may keep a pipe open.
+(cd "$out/consumer" && WINEDEBUG=-all timeout 60 wine consumer.exe) >"$out/consumer.txt" 2>&1 ||
+  fail "consumer: $(tr -d '\r' <"$out/consumer.txt")"
+echo "ok: a program built from the zip reads the DLLs' data: $(tr -d '\r' <"$out/consumer.txt")"
 
 build example "$root/examples"
 DEMO_TITLE="Zelvar spinning box"

@@ -1,33 +1,14 @@
 // Reads every .bmp file of the working directory through the image service,
-// in name order, and prints each one's size and a hash of its pixels, or the
-// service's own line on why it was refused. Built for Linux and for Windows:
-// the two listings of one corpus must be the same, byte for byte.
+// in name order, and prints each one's size and its decoded bytes in hex (the
+// corpus pictures are small), or the service's own line on why it was
+// refused. Built for Linux and for Windows, to compare the two listings.
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host.h"
-
-#ifdef _WIN32
-#include <SDL_main.h>  // SDL renames main on Windows; this gives it C linkage
-#endif
-
-namespace {
-
-// FNV-1a over the decoded rows, padding included (it is part of the layout).
-uint64_t pixel_hash(const std::vector<unsigned char>& pixels) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : pixels) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-}  // namespace
 
 int main(int, char**) {
     // Unbuffered, so the service's lines on stderr land between ours when
@@ -46,8 +27,9 @@ int main(int, char**) {
     for (const std::string& name : names) {
         const auto bitmap = zelvar::host::load_bmp(name.c_str(), 0);
         if (!bitmap) continue;  // the service printed why
-        std::printf("%s: %d x %d, pixels %016llx\n", name.c_str(), bitmap->width, bitmap->height,
-                    static_cast<unsigned long long>(pixel_hash(bitmap->pixels)));
+        std::printf("%s: %d x %d, pixels", name.c_str(), bitmap->width, bitmap->height);
+        for (unsigned char byte : bitmap->pixels) std::printf(" %02x", byte);
+        std::printf("\n");
     }
     std::printf("%zu files\n", names.size());
     return 0;
