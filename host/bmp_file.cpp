@@ -3,10 +3,9 @@
 // refuses the same files with the same reasons. The header is checked from
 // the file's first bytes and its size before the rest is read.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
-#include "host.h"
+#include "bmp_reader.h"
 #include "image_file.h"
 
 namespace zelvar::host {
@@ -178,9 +177,9 @@ std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, st
     return decode_checked_bmp(bytes, why);
 }
 
-std::optional<Bitmap> load_bmp(const char* path, int32_t max_side) {
-    auto fail = [path](const std::string& reason) {
-        std::fprintf(stderr, "zelvar: cannot load texture \"%s\": %s\n", path, reason.c_str());
+std::optional<Bitmap> load_bmp(const char* path, int32_t max_side, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        *why = reason;
         return std::nullopt;
     };
     ImageFile file;
@@ -208,11 +207,9 @@ std::optional<Bitmap> load_bmp(const char* path, int32_t max_side) {
     // A file cut short since it was opened is checked again at its new size.
     bytes.resize(static_cast<std::size_t>(front_got + rest));
 
-    std::string why = bmp_problem(bytes.data(), bytes.size(), max_side);
-    if (!why.empty()) return fail(why);
-    std::optional<Bitmap> bitmap = decode_checked_bmp(bytes, &why);
-    if (!bitmap) return fail(why);
-    return bitmap;
+    *why = bmp_problem(bytes.data(), bytes.size(), max_side);
+    if (!why->empty()) return std::nullopt;
+    return decode_checked_bmp(bytes, why);
 }
 
 }  // namespace zelvar::host

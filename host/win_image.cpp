@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "host.h"
+#include "bmp_reader.h"
 
 namespace zelvar::host {
 namespace {

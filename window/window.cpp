@@ -1,24 +1,16 @@
 // The SDL 1.2 window and input module.
+#include <SDL.h>
+#include <strings.h>
 #include <zelvar/window.h>
 #include <zelvar/zelvar.h>
-
-#ifdef __EMSCRIPTEN__
-#include "gl11.h"
-#endif
-
-#include <SDL.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <strings.h>
-#endif
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <string>
+
+#include "platform.h"
 
 namespace zelvar {
 namespace {
@@ -53,7 +45,6 @@ void set_gl_attributes(const PixelRequest& request) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alpha);
 }
 
-#ifndef _WIN32
 // A signal ends the process the conventional way (status 128 + signal) even
 // though SDL would otherwise turn it into a quit event, which this module
 // ignores. Installed before SDL starts, so SDL leaves these signals alone.
@@ -66,31 +57,6 @@ static void end_on_signal(int signal_number) {
 }
 }
 
-void prepare_sdl_environment() {
-    // sdl12-compat would otherwise draw into an off-screen framebuffer and
-    // copy it to the window at every swap; our window never changes size.
-    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
-    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    // Unset (only if setenv failed) means sdl12-compat's default: scaling on.
-    draws_into_window =
-        scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
-    for (int signal_number : {SIGINT, SIGTERM}) {
-        if (std::signal(signal_number, end_on_signal) == SIG_IGN)
-            std::signal(signal_number, SIG_IGN);
-    }
-}
-#endif
-
-#ifdef _WIN32
-// The primary screen's size in the pixels SDL's Windows driver sizes windows
-// in: both come from the same desktop (scaled alike for a program that does
-// not declare itself DPI-aware).
-void screen_size(int32_t* width, int32_t* height) {
-    *width = GetSystemMetrics(SM_CXSCREEN);
-    *height = GetSystemMetrics(SM_CYSCREEN);
-}
-#else
 // The primary screen's size as SDL reports it before any window exists, in
 // the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
 // pick the desktop's size itself.
@@ -99,7 +65,6 @@ void screen_size(int32_t* width, int32_t* height) {
     *width = info != nullptr ? info->current_w : 0;
     *height = info != nullptr ? info->current_h : 0;
 }
-#endif
 
 // A desktop may give the window another size than it asked for (a tiling
 // compositor does). Following it keeps the picture filling the window: every
@@ -111,81 +76,12 @@ void follow_window_size(int width, int height) {
     HEIGHT = height;
 }
 
-[[noreturn]] void fail_window(const char* reason) {
-    std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", reason);
-    std::exit(1);
+// Puts NAME_VALUE ("NAME=value") into the environment unless NAME is set
+// already. putenv keeps the string itself, so callers pass static storage;
+// unlike setenv it exists on Windows too.
+void set_unless_set(const char* name, char* name_value) {
+    if (std::getenv(name) == nullptr) putenv(name_value);
 }
-
-#ifdef __EMSCRIPTEN__
-// A page always has its canvas: there is no display to look for.
-void start_sdl() {
-    prepare_sdl_environment();
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-}
-#elif defined(_WIN32)
-// Ctrl+C ends a console program as Windows' own console handler would. SDL
-// would otherwise turn it into a quit event, which this module ignores.
-extern "C" {
-static void end_on_console_interrupt(int) { ExitProcess(STATUS_CONTROL_C_EXIT); }
-}
-
-// Windows always has its desktop: there is no display to look for. Closing
-// the console (CTRL_CLOSE_EVENT) is left to Windows, which ends the program.
-void start_sdl() {
-    // Installed before SDL starts, so SDL leaves SIGINT alone.
-    std::signal(SIGINT, end_on_console_interrupt);
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-}
-#else
-constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
-
-bool env_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-bool env_absolute(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/';
-}
-
-// Whether libwayland could look for a compositor at all: it needs
-// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or XDG_RUNTIME_DIR, and prints
-// a warning of its own when SDL probes it without them.
-bool wayland_reachable() {
-    return env_set("WAYLAND_SOCKET") || env_absolute("WAYLAND_DISPLAY") ||
-           env_absolute("XDG_RUNTIME_DIR");
-}
-
-// The name of the driver SDL's video started with; empty when it did not.
-std::string video_driver() {
-    char name[32] = {};
-    return SDL_VideoDriverName(name, sizeof name) != nullptr ? name : "";
-}
-
-// Starts SDL on a display someone can see, or ends the program with one line.
-// A driver asked for by name is left to SDL.
-void start_sdl() {
-    const bool by_name = env_set("SDL_VIDEODRIVER");
-    // Nothing names a display: say so before SDL probes anything.
-    if (!by_name && !env_set("DISPLAY") && !wayland_reachable()) fail_window(kNoDisplay);
-    prepare_sdl_environment();
-    // Only X11 can be reached: SDL is kept off Wayland for its start-up (when
-    // it reads the driver's name), so an X server that is not there gets our
-    // line and not libwayland's warning too. The caller's environment is
-    // given back right after.
-    const bool only_x11 = !by_name && !wayland_reachable();
-    if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-    if (only_x11) unsetenv("SDL_VIDEODRIVER");
-    // With no display SDL falls back to a driver that draws into memory only:
-    // a window nobody sees and Escape cannot reach. Unless that driver was
-    // asked for by name, it counts as no window.
-    const std::string driver = video_driver();
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    if ((only_x11 && driver.empty()) || (!by_name && invisible)) fail_window(kNoDisplay);
-}
-#endif
 
 // For tests and still pictures: ZELVAR_HOLD_FRAME=N (the first frame is 1)
 // keeps frame N on the screen until Escape. Read when the window opens;
@@ -233,6 +129,33 @@ void handle_pending_events() {
 
 }  // namespace
 
+namespace window_platform {
+
+void prepare_sdl_environment() {
+    // sdl12-compat would otherwise draw into an off-screen framebuffer and
+    // copy it to the window at every swap. Drawing straight into the window,
+    // the module follows the window's size itself (follow_window_size).
+    static char no_scaling[] = "SDL12COMPAT_OPENGL_SCALING=0";
+    set_unless_set("SDL12COMPAT_OPENGL_SCALING", no_scaling);
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    // Unset (only if putenv failed) means sdl12-compat's default: scaling on.
+    draws_into_window =
+        scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
+    static char no_signal_handlers[] = "SDL_NO_SIGNAL_HANDLERS=1";
+    set_unless_set("SDL_NO_SIGNAL_HANDLERS", no_signal_handlers);
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        if (std::signal(signal_number, end_on_signal) == SIG_IGN)
+            std::signal(signal_number, SIG_IGN);
+    }
+}
+
+[[noreturn]] void fail_window(const char* reason) {
+    std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", reason);
+    std::exit(1);
+}
+
+}  // namespace window_platform
+
 void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
     ICONFILE = ICOFILE;
     CURSORVISIBLE = VIEWCURSOR;
@@ -246,9 +169,10 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
-    start_sdl();
+    window_platform::start_sdl();
     read_hold_frame();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
+    window_platform::settle_size(&WIDTH, &HEIGHT, APPFULLSCREEN);
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
@@ -261,31 +185,34 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         {8, 0, 24, 8, 0},             // the same without an accumulation buffer
         {1, 0, 1, 0, 0},              // any double-buffered RGB with depth
     };
-    bool first = true;
+    // The caption is kept by SDL for whichever attempt makes the window.
+    SDL_WM_SetCaption(APPNAME, ICONFILE);
     for (const PixelRequest& request : requests) {
         set_gl_attributes(request);
-        if (first) SDL_WM_SetCaption(APPNAME, ICONFILE);
-        first = false;
-        if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
-#ifdef __EMSCRIPTEN__
-            // WebGL has no OpenGL 1.1: our subset draws it on the new context.
-            if (!zelvar_gl11_load(SDL_GL_GetProcAddress))
-                fail_window("WebGL cannot carry OpenGL 1.1");
-#endif
+        // Asked for 0 x 0 (by the caller, or for a screen SDL cannot size),
+        // SDL picks the size itself: the view must cover what it made.
+        if (const SDL_Surface* window = SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags)) {
+            if (window->w > 0 && window->h > 0) {
+                WIDTH = window->w;
+                HEIGHT = window->h;
+            }
+            window_platform::prepare_context();
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
         }
     }
-    fail_window(SDL_GetError());
+    window_platform::fail_window(SDL_GetError());
 }
 
 void SDLSETEVENTS() {
+    window_platform::check_display();
     handle_pending_events();
     // Frame N held on the screen: events (Escape too) are still handled, but
     // the frame loop never gets control back.
     if (hold_frame > 0 && ++frames_shown >= hold_frame) {
         while (true) {
             SDL_Delay(10);
+            window_platform::check_display();
             handle_pending_events();
         }
     }

@@ -16,7 +16,12 @@
 //   ends the process as the console's own handler does (status 0xC000013A);
 //   the screen size comes from GetSystemMetrics.
 // - Exit: SDLSETEVENTS calls SDL_Quit and exit(0) on Escape; window creation
-//   calls exit(1), with one line on stderr, when no window can be made.
+//   calls exit(1), with one line on stderr, when no window can be made. Once
+//   the window exists, losing the display ends the process with status 1 and
+//   one line naming it (_exit: nothing more is said to the lost display):
+//   an X server through Xlib's I/O-error handler, which window creation
+//   installs in place of the caller's; a Wayland compositor seen by
+//   SDLSETEVENTS on a second connection that window creation opens to it.
 // - Reads ZELVAR_HOLD_FRAME=N at window creation, for tests and still
 //   pictures: from the Nth call on, SDLSETEVENTS keeps handling events but no
 //   longer returns, so frame N stays on the screen until Escape.
@@ -39,6 +44,20 @@
 
 namespace zelvar {
 
+// ---- Shared state -----------------------------------------------------------
+//
+// ABI: exported data of libzelvar_window.so.1 (until 1.0 exported from
+// libzelvar.so.1; a program built then finds them by name, as it links both
+// libraries). Their types and sizes are part of the binary interface, as for
+// the graphics library's globals.
+
+ZELVAR_API extern int32_t BITS;          // bit count asked for the video mode and every buffer
+ZELVAR_API extern const char* ICONFILE;  // icon title handed to SDL with the caption (not copied)
+ZELVAR_API extern bool FULLSCREEN;       // whether the window takes the whole screen
+ZELVAR_API extern int32_t SETKEY[256];   // -1 while the key with that SDL symbol is down, else 0
+
+// ---- Window -----------------------------------------------------------------
+
 constexpr int32_t SDL_SYSTEM_MEMORY = 0;  // window surface in system memory (SDL_SWSURFACE)
 constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL_HWSURFACE)
 
@@ -47,8 +66,10 @@ constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL
 ZELVAR_API void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE);
 
 // Initialises SDL and opens the double-buffered OpenGL window, settling WIDTH,
-// HEIGHT and BITS: APPWIDTH x APPHEIGHT, or the primary screen's size as SDL
-// reports it when APPFULLSCREEN (an ordinary window, never SDL_FULLSCREEN).
+// HEIGHT and BITS. It asks for APPWIDTH x APPHEIGHT, or for the primary
+// screen's size as SDL reports it when APPFULLSCREEN (an ordinary window,
+// never SDL_FULLSCREEN); WIDTH x HEIGHT is the size of the window SDL made,
+// which for 0 x 0 (asked, or a screen SDL cannot size) is the screen's.
 // When the platform refuses the requested pixel format, asks again for what
 // it can grant. Ends the program with status 1 and a message when no window
 // can be made.

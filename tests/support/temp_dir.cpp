@@ -1,32 +1,22 @@
 // Temporary folders and working-directory guards for tests.
 #include "temp_dir.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 namespace zelvar::support {
 
 TempDir::TempDir() {
     std::error_code error;
-    std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error) base = "/tmp";
-    // A name nobody else has: create_directory says whether it made the
-    // folder or found one there, so a taken name is tried again.
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, "zelvar-%012llx",
-                      static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-        const std::filesystem::path candidate = base / name;
-        if (std::filesystem::create_directory(candidate, error)) {
-            path_ = candidate.string();
-            return;
-        }
-        if (error) break;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    std::string pattern = ((error ? "/tmp" : base) / "zelvar-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "cannot create a temporary directory from %s\n", pattern.c_str());
+        return;
     }
-    std::fprintf(stderr, "cannot create a temporary directory in %s\n", base.string().c_str());
+    path_ = pattern;
 }
 
 TempDir::~TempDir() {

@@ -1,7 +1,7 @@
 // Reads every .bmp file of the working directory through the image service,
 // in name order, and prints each one's size and its decoded bytes in hex (the
-// corpus pictures are small), or the service's own line on why it was
-// refused. Built for Linux and for Windows, to compare the two listings.
+// corpus pictures are small), or the service's reason for refusing it. Built for Linux and for
+// Windows, to compare the two listings.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +11,6 @@
 #include "host.h"
 
 int main(int, char**) {
-    // Unbuffered, so the service's lines on stderr land between ours when
-    // both go to one file.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
@@ -25,8 +22,12 @@ int main(int, char**) {
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        const auto bitmap = zelvar::host::load_bmp(name.c_str(), 0);
-        if (!bitmap) continue;  // the service printed why
+        std::string why;
+        const auto bitmap = zelvar::host::load_bmp(name.c_str(), 0, &why);
+        if (!bitmap) {
+            std::printf("%s: refused: %s\n", name.c_str(), why.c_str());
+            continue;
+        }
         std::printf("%s: %d x %d, pixels", name.c_str(), bitmap->width, bitmap->height);
         for (unsigned char byte : bitmap->pixels) std::printf(" %02x", byte);
         std::printf("\n");

@@ -23,7 +23,7 @@ if len(linux) != len(windows):
 failed, exact, near, refused = False, 0, [], 0
 for a, b in zip(linux, windows):
     if ", pixels" not in a or ", pixels" not in b:
-        refused += a.startswith("zelvar:")
+        refused += ": refused: " in a
         if a != b:
             print(f"FAIL: Linux: {a}\n      Windows: {b}")
             failed = True
