@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows demo under Wine with its floor image missing, broken or hostile:
 # each case gets its one line on stderr, naming the file and the reason, while
-# the scene turns within 3 s of the window (the floor untextured, grey), and
-# Escape still gives 0. A palette image (converted on loading) is shown in its
-# own colours, with no line.
+# the scene turns (the floor untextured, grey), and Escape still gives 0. A
+# palette image (converted on loading) is shown in its own colours, with no
+# line. "Turns" is timed against the shipped images in the same run: Wine
+# starting its OpenGL and the screenshots themselves take seconds on a busy
+# machine, so each case may take at most 3 s longer than the good start.
 # Usage: bad_images.sh FOLDER MAKE_BMP_CORPUS (the unzipped demo folder, the
 # native corpus writer); needs WINEPREFIX and a display.
 set -euo pipefail
@@ -22,7 +24,8 @@ sys.stdout.buffer.write(struct.pack("<2sIHHIIiiHHIIiiII", b"BM", 54, 0, 0, 54,
 
 # floor (a corpus file, or how Floor04.bmp is put in place) | expected reason
 # ("" when the file is accepted)
-cases="missing|file not found
+cases="shipped|
+missing|file not found
 truncated.bmp|truncated
 not_bmp.bmp|not a BMP file
 directory|not a regular file (a directory)
@@ -34,15 +37,22 @@ while IFS='|' read -r floor reason; do
   work=$(mktemp -d)
   cp "$folder"/*.exe "$folder"/*.dll "$folder/gray11.bmp" "$folder/Hred24.bmp" "$work/"
   case $floor in
+    shipped) cp "$folder/Floor04.bmp" "$work/" ;;
     missing) ;;
     directory) mkdir "$work/Floor04.bmp" ;;
     "sparse 2 GiB") truncate -s 2G "$work/Floor04.bmp" ;;
     *) cp "$samples/$floor" "$work/Floor04.bmp" ;;
   esac
   demo_open "$work/zelvar-demo.exe" "$work" no no
-  wait_turning "$DEMO_WINDOW" 3 "$work/shot.png"
+  start=$(date +%s%N)
+  wait_turning "$DEMO_WINDOW" "${limit:-30}" "$work/shot.png"
+  took=$((($(date +%s%N) - start) / 1000000))
+  # The shipped images set the pace: whole seconds, rounded up, plus 3.
+  [ "$floor" = shipped ] && limit=$(((took + 999) / 1000 + 3))
   read -r r g b <<<"$(region_mean "$work/shot.png" 100x30+100+545)"
-  if [ -n "$reason" ]; then
+  if [ "$floor" = shipped ]; then
+    [ ! -s "$DEMO_ERR" ] || fail "shipped images: unexpected stderr '$(cat "$DEMO_ERR")'"
+  elif [ -n "$reason" ]; then
     expected="zelvar: cannot load texture \"Floor04.bmp\": $reason"
     [ "$(tr -d '\r' <"$DEMO_ERR")" = "$expected" ] || fail "$floor: stderr was '$(cat "$DEMO_ERR")'"
     [ $((r - b)) -lt 20 ] && [ $((b - r)) -lt 20 ] && [ "$r" -gt 40 ] ||
@@ -54,6 +64,6 @@ while IFS='|' read -r floor reason; do
   press_escape "$DEMO_WINDOW"
   wait_exit 10
   [ "$DEMO_STATUS" = 0 ] || fail "$floor: Escape gave status $DEMO_STATUS ($(demo_state))"
-  echo "ok: $floor (floor $r $g $b${reason:+, \"$reason\"})"
+  echo "ok: $floor, turning after $took ms (floor $r $g $b${reason:+, \"$reason\"})"
   rm -rf "$work"
 done <<<"$cases"
