@@ -23,6 +23,7 @@ set(ZELVAR_INSTALL_DEMODIR ${CMAKE_INSTALL_LIBEXECDIR}/zelvar)
 install(TARGETS zelvar zelvar_static zelvar_window zelvar_window_static
         EXPORT zelvarTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime  # Windows' DLLs
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(FILES include/zelvar/zelvar.h include/zelvar/window.h
               ${PROJECT_BINARY_DIR}/include/zelvar/version.h
@@ -50,15 +51,33 @@ else()
   string(REGEX REPLACE "/$" "" ZELVAR_PC_TO_PREFIX ${ZELVAR_PC_TO_PREFIX})
   set(ZELVAR_PC_PREFIX "\${pcfiledir}/${ZELVAR_PC_TO_PREFIX}")
 endif()
+# mingw-w64 has no pkg-config files for OpenGL: name its libraries instead.
+if(WIN32)
+  set(ZELVAR_PC_REQUIRES sdl)
+  set(ZELVAR_PC_REQUIRES_PRIVATE "")
+  set(ZELVAR_PC_LIBS " -lopengl32")
+else()
+  set(ZELVAR_PC_REQUIRES "gl sdl")
+  set(ZELVAR_PC_REQUIRES_PRIVATE glu)
+  set(ZELVAR_PC_LIBS "")
+endif()
 configure_file(cmake/zelvar.pc.in ${PROJECT_BINARY_DIR}/zelvar.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zelvar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT development)
 
 # The demo: the program in libexec, its images in share, and a launcher in bin
 # that runs it from the images' folder, where it looks for them.
-install(TARGETS zelvar-demo RUNTIME DESTINATION ${ZELVAR_INSTALL_DEMODIR} COMPONENT demo)
+if(NOT WIN32)  # the Windows zip puts the demo beside its DLLs instead
+  install(TARGETS zelvar-demo RUNTIME DESTINATION ${ZELVAR_INSTALL_DEMODIR} COMPONENT demo)
+endif()
 install(FILES demo/assets/gray11.bmp demo/assets/Floor04.bmp demo/assets/Hred24.bmp
         DESTINATION ${ZELVAR_INSTALL_DATADIR} COMPONENT demo)
+# On Windows the demo's folder is laid out by scripts/build-windows, with its
+# DLLs beside it; there is no launcher and no Debian package. The images stay
+# in share/zelvar for programs built from the development files.
+if(WIN32)
+  return()
+endif()
 file(RELATIVE_PATH ZELVAR_BIN_TO_DATA /${CMAKE_INSTALL_BINDIR} /${ZELVAR_INSTALL_DATADIR})
 file(RELATIVE_PATH ZELVAR_BIN_TO_DEMO /${CMAKE_INSTALL_BINDIR} /${ZELVAR_INSTALL_DEMODIR})
 configure_file(cmake/zelvar-demo.sh.in ${PROJECT_BINARY_DIR}/zelvar-demo.sh @ONLY)

@@ -2,15 +2,11 @@
 // and checking a BMP's header before a decoder sees it, so that every backend
 // refuses the same files with the same reasons. The header is checked from
 // the file's first bytes and its size before the rest is read.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "bmp_reader.h"
+#include "image_file.h"
 
 namespace zelvar::host {
 namespace {
@@ -161,34 +157,6 @@ std::string check_header(const unsigned char* front, std::size_t available, std:
     return "";
 }
 
-// Reads up to SIZE bytes; fewer only at the end of the file. -1 on an error.
-ssize_t read_up_to(int fd, unsigned char* out, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = read(fd, out + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return -1;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
-
-std::string not_regular(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a directory"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "of an unknown kind";
-    return std::string("not a regular file (") + kind + ")";
-}
-
-struct FdCloser {
-    int fd;
-    ~FdCloser() { close(fd); }
-};
-
 }  // namespace
 
 std::string bmp_problem(const unsigned char* data, std::size_t size, int32_t max_side) {
@@ -214,32 +182,29 @@ std::optional<Bitmap> load_bmp(const char* path, int32_t max_side, std::string* 
         *why = reason;
         return std::nullopt;
     };
-    // Non-blocking: opening a FIFO would otherwise wait for a writer.
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return fail(errno == ENOENT ? "file not found" : std::strerror(errno));
-    const FdCloser closer{fd};
-    struct stat info {};
-    if (fstat(fd, &info) != 0) return fail(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return fail(not_regular(info.st_mode));
+    ImageFile file;
+    std::string reason;
+    if (!file.open(path, &reason)) return fail(reason);
 
     // The header first: a file that will be refused is not read any further.
-    const auto size = static_cast<std::size_t>(info.st_size);
+    // A size past the limit stays past it in a 32-bit size_t (the browser).
+    const auto size = static_cast<std::size_t>(
+        std::min<uint64_t>(file.size(), static_cast<uint64_t>(kMaxBitmapFileSize) + 1));
     unsigned char front[kFrontSize];
-    const ssize_t front_got = read_up_to(fd, front, std::min(size, kFrontSize));
-    if (front_got < 0) return fail(std::strerror(errno));
+    const int64_t front_got = file.read_up_to(front, std::min(size, kFrontSize), &reason);
+    if (front_got < 0) return fail(reason);
     PixelLayout layout;
-    const std::string reason =
-        check_header(front, static_cast<std::size_t>(front_got), size, max_side, &layout);
+    reason = check_header(front, static_cast<std::size_t>(front_got), size, max_side, &layout);
     if (!reason.empty()) return fail(reason);
 
     // One read of the whole file, which the decoder works from; the decoder
     // lets it go before the picture is copied out.
     std::vector<unsigned char> bytes(size);
     std::memcpy(bytes.data(), front, static_cast<std::size_t>(front_got));
-    const ssize_t rest =
-        read_up_to(fd, bytes.data() + front_got, size - static_cast<std::size_t>(front_got));
-    if (rest < 0) return fail(std::strerror(errno));
-    // A file cut short since fstat is checked again at its new size.
+    const int64_t rest = file.read_up_to(bytes.data() + front_got,
+                                         size - static_cast<std::size_t>(front_got), &reason);
+    if (rest < 0) return fail(reason);
+    // A file cut short since it was opened is checked again at its new size.
     bytes.resize(static_cast<std::size_t>(front_got + rest));
 
     *why = bmp_problem(bytes.data(), bytes.size(), max_side);

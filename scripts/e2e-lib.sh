@@ -2,8 +2,9 @@
 # Helpers for driving the real demo as a person would, sourced by the
 # end-to-end tests and by the headless demo run. The host's own parts (finding
 # windows, keys, sizes, screenshots) are in e2e-x11.sh (X11: xdotool,
-# xwininfo, import) and e2e-wayland.sh (sway: swaymsg, wtype, grim), picked by
-# E2E_HOST (x11 unless set; scripts/with-sway sets wayland). A window is
+# xwininfo, import), e2e-wayland.sh (sway: swaymsg, wtype, grim) and
+# e2e-wine.sh (the Windows build under Wine on X11), picked by E2E_HOST (x11
+# unless set; scripts/with-sway sets wayland). A window is
 # named by an id only that host's helpers read.
 
 DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
@@ -11,9 +12,10 @@ DEMO_TITLE="Zelvar SDL - Esempio di gestione OpenGL con SDL"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 E2E_HOST=${E2E_HOST:-x11}
+DEMO_RUNNER=()  # what runs the demo's binary: nothing, or wine
 case "$E2E_HOST" in
-  x11 | wayland) source "$(dirname "${BASH_SOURCE[0]}")/e2e-$E2E_HOST.sh" ;;
-  *) fail "E2E_HOST is x11 or wayland, not \"$E2E_HOST\"" ;;
+  x11 | wayland | wine) source "$(dirname "${BASH_SOURCE[0]}")/e2e-$E2E_HOST.sh" ;;
+  *) fail "E2E_HOST is x11, wayland or wine, not \"$E2E_HOST\"" ;;
 esac
 
 # demo_start BINARY WORKDIR: starts the demo in WORKDIR (preloading
@@ -24,7 +26,8 @@ esac
 # starts with stdin, stdout and stderr closed, as from some launchers.
 demo_start() {
   DEMO_ERR=$(mktemp)
-  local run=("${DEMO_ENV[@]}" LC_ALL=C.UTF-8 LANGUAGE= LD_PRELOAD="${DEMO_PRELOAD:-${LD_PRELOAD:-}}" "$1")
+  local run=("${DEMO_ENV[@]}" LC_ALL=C.UTF-8 LANGUAGE= LD_PRELOAD="${DEMO_PRELOAD:-${LD_PRELOAD:-}}"
+    "${DEMO_RUNNER[@]}" "$1")
   if [ "${DEMO_CLOSED_STREAMS:-0}" = 1 ]; then
     (cd "$2" && exec "${run[@]}" <&- >&- 2>&-) &
   else

@@ -76,6 +76,57 @@ void follow_window_size(int width, int height) {
     HEIGHT = height;
 }
 
+// Puts NAME_VALUE ("NAME=value") into the environment unless NAME is set
+// already. putenv keeps the string itself, so callers pass static storage;
+// unlike setenv it exists on Windows too.
+void set_unless_set(const char* name, char* name_value) {
+    if (std::getenv(name) == nullptr) putenv(name_value);
+}
+
+// For tests and still pictures: ZELVAR_HOLD_FRAME=N (the first frame is 1)
+// keeps frame N on the screen until Escape. Read when the window opens;
+// anything but a positive number is reported and ignored.
+int64_t hold_frame = 0;
+int64_t frames_shown = 0;
+
+void read_hold_frame() {
+    const char* value = std::getenv("ZELVAR_HOLD_FRAME");
+    if (value == nullptr || value[0] == '\0') return;
+    char* end = nullptr;
+    const long long frame = std::strtoll(value, &end, 10);
+    if (*end != '\0' || frame <= 0) {
+        std::fprintf(stderr, "zelvar: ZELVAR_HOLD_FRAME=\"%s\": not a frame number (1 or more)\n",
+                     value);
+        return;
+    }
+    hold_frame = frame;
+}
+
+// Key-down and key-up events update SETKEY; Escape ends the program; a
+// resize is followed; everything else (the close request too) is dropped.
+void handle_pending_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) > 0) {
+        if (event.type == SDL_VIDEORESIZE) {
+            follow_window_size(event.resize.w, event.resize.h);
+            continue;
+        }
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
+        const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
+        // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.
+        if (symbol >= 256) continue;
+        if (event.type == SDL_KEYUP) {
+            SETKEY[symbol] = 0;
+            continue;
+        }
+        SETKEY[symbol] = -1;
+        if (symbol == SDLK_ESCAPE) {
+            SDL_Quit();
+            std::exit(0);
+        }
+    }
+}
+
 }  // namespace
 
 namespace window_platform {
@@ -84,12 +135,14 @@ void prepare_sdl_environment() {
     // sdl12-compat would otherwise draw into an off-screen framebuffer and
     // copy it to the window at every swap. Drawing straight into the window,
     // the module follows the window's size itself (follow_window_size).
-    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    static char no_scaling[] = "SDL12COMPAT_OPENGL_SCALING=0";
+    set_unless_set("SDL12COMPAT_OPENGL_SCALING", no_scaling);
     const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    // Unset (only if setenv failed) means sdl12-compat's default: scaling on.
+    // Unset (only if putenv failed) means sdl12-compat's default: scaling on.
     draws_into_window =
         scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    static char no_signal_handlers[] = "SDL_NO_SIGNAL_HANDLERS=1";
+    set_unless_set("SDL_NO_SIGNAL_HANDLERS", no_signal_handlers);
     for (int signal_number : {SIGINT, SIGTERM}) {
         if (std::signal(signal_number, end_on_signal) == SIG_IGN)
             std::signal(signal_number, SIG_IGN);
@@ -117,6 +170,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
     window_platform::start_sdl();
+    read_hold_frame();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
     window_platform::settle_size(&WIDTH, &HEIGHT, APPFULLSCREEN);
 
@@ -152,24 +206,14 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
 void SDLSETEVENTS() {
     window_platform::check_display();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) > 0) {
-        if (event.type == SDL_VIDEORESIZE) {
-            follow_window_size(event.resize.w, event.resize.h);
-            continue;
-        }
-        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;  // close request too
-        const auto symbol = static_cast<uint32_t>(event.key.keysym.sym);
-        // Symbols of 256 and above (arrows, function keys, modifiers) have no entry.
-        if (symbol >= 256) continue;
-        if (event.type == SDL_KEYUP) {
-            SETKEY[symbol] = 0;
-            continue;
-        }
-        SETKEY[symbol] = -1;
-        if (symbol == SDLK_ESCAPE) {
-            SDL_Quit();
-            std::exit(0);
+    handle_pending_events();
+    // Frame N held on the screen: events (Escape too) are still handled, but
+    // the frame loop never gets control back.
+    if (hold_frame > 0 && ++frames_shown >= hold_frame) {
+        while (true) {
+            SDL_Delay(10);
+            window_platform::check_display();
+            handle_pending_events();
         }
     }
 }

@@ -12,6 +12,9 @@
 //   place of the caller's, that end the process as those signals do by
 //   default (a shell shows status 130 and 143); a signal the caller set to be
 //   ignored stays ignored.
+// - On Windows instead: no environment is set; SIGINT (Ctrl+C in a console)
+//   ends the process as the console's own handler does (status 0xC000013A);
+//   the screen size comes from GetSystemMetrics.
 // - Exit: SDLSETEVENTS calls SDL_Quit and exit(0) on Escape; window creation
 //   calls exit(1), with one line on stderr, when no window can be made. Once
 //   the window exists, losing the display ends the process with status 1 and
@@ -19,6 +22,9 @@
 //   an X server through Xlib's I/O-error handler, which window creation
 //   installs in place of the caller's; a Wayland compositor seen by
 //   SDLSETEVENTS on a second connection that window creation opens to it.
+// - Reads ZELVAR_HOLD_FRAME=N at window creation, for tests and still
+//   pictures: from the Nth call on, SDLSETEVENTS keeps handling events but no
+//   longer returns, so frame N stays on the screen until Escape.
 // - Threads: call everything from the main thread, the one that owns the
 //   OpenGL context.
 // - Nothing else: it never changes the locale, and the screen size comes from
@@ -28,6 +34,13 @@
 #include <zelvar/zelvar.h>
 
 #include <cstdint>
+
+#ifdef _WIN32
+// SDL 1.2 starts a Windows program in SDLmain, which calls the program's main
+// renamed to SDL_main; this declares it with the C linkage SDLmain expects,
+// so main must be declared int main(int argc, char* argv[]).
+#include <SDL_main.h>
+#endif
 
 namespace zelvar {
 

@@ -30,8 +30,14 @@
 #include <cstdint>
 
 // Marks what the shared libraries export; everything else stays inside them.
+// The Windows DLLs export what their export lists name instead, and programs
+// reach their data through the import libraries (mingw-w64's auto-import).
 #ifndef ZELVAR_API
+#ifdef _WIN32
+#define ZELVAR_API
+#else
 #define ZELVAR_API __attribute__((visibility("default")))
+#endif
 #endif
 
 namespace zelvar {

@@ -201,6 +201,8 @@ int SDL_ShowCursor(int toggle) {
     return toggle;
 }
 
+void SDL_Delay(Uint32 ms) { record("SDL_Delay(" + std::to_string(ms) + ")"); }
+
 int SDL_PollEvent(SDL_Event* event) {
     record("SDL_PollEvent()");
     if (state().events.empty()) return 0;
