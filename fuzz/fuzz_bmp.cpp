@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "host.h"
+#include "bmp_reader.h"
 #include "internal.h"
 
 namespace {
@@ -19,7 +19,8 @@ unsigned read_like_upload(const zelvar::host::Bitmap& bitmap) {
     unsigned sum = 0;
     const std::size_t row_bytes = static_cast<std::size_t>(bitmap.width) * 3;
     for (int32_t row = 0; row < bitmap.height; ++row) {
-        const unsigned char* p = bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.row_stride();
+        const unsigned char* p =
+            bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.row_stride();
         for (std::size_t i = 0; i < row_bytes; ++i) sum += p[i];
     }
     return sum;

@@ -1,10 +1,10 @@
 // Textures in numbered slots, loaded from 24-bit BMP files.
+#include <zelvar/zelvar.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <utility>
-
-#include <zelvar/zelvar.h>
 
 #include "host.h"
 #include "internal.h"
@@ -14,6 +14,7 @@ namespace {
 
 bool valid_slot(int32_t slot) { return slot >= 0 && slot < TEXTURE_SLOTS; }
 
+// The one line every texture that cannot be loaded gets, whatever the reason.
 void refuse(const char* path, const std::string& reason) {
     std::fprintf(stderr, "zelvar: cannot load texture \"%s\": %s\n", path, reason.c_str());
 }
@@ -63,8 +64,12 @@ void TEXTURELOADID(const char* BMPFILE, int32_t NUM) {
     // A picture past the driver's limit is refused from its header, unread.
     GLint max_side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_side);
-    std::optional<host::Bitmap> bitmap = host::load_bmp(BMPFILE, max_side);
-    if (!bitmap) return;  // the loader has said why; the slot keeps what it had
+    std::string why;
+    std::optional<host::Bitmap> bitmap = host::load_bmp(BMPFILE, max_side, &why);
+    if (!bitmap) {
+        refuse(BMPFILE, why);  // the slot keeps what it had
+        return;
+    }
     internal::bgr_to_rgb(*bitmap);
 
     const GLuint kept = TEXTUREID2[NUM];

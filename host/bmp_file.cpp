@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#include "host.h"
+#include "bmp_reader.h"
 
 namespace zelvar::host {
 namespace {
@@ -210,9 +209,9 @@ std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, st
     return decode_checked_bmp(bytes, why);
 }
 
-std::optional<Bitmap> load_bmp(const char* path, int32_t max_side) {
-    auto fail = [path](const std::string& reason) {
-        std::fprintf(stderr, "zelvar: cannot load texture \"%s\": %s\n", path, reason.c_str());
+std::optional<Bitmap> load_bmp(const char* path, int32_t max_side, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        *why = reason;
         return std::nullopt;
     };
     // Non-blocking: opening a FIFO would otherwise wait for a writer.
@@ -243,11 +242,9 @@ std::optional<Bitmap> load_bmp(const char* path, int32_t max_side) {
     // A file cut short since fstat is checked again at its new size.
     bytes.resize(static_cast<std::size_t>(front_got + rest));
 
-    std::string why = bmp_problem(bytes.data(), bytes.size(), max_side);
-    if (!why.empty()) return fail(why);
-    std::optional<Bitmap> bitmap = decode_checked_bmp(bytes, &why);
-    if (!bitmap) return fail(why);
-    return bitmap;
+    *why = bmp_problem(bytes.data(), bytes.size(), max_side);
+    if (!why->empty()) return std::nullopt;
+    return decode_checked_bmp(bytes, why);
 }
 
 }  // namespace zelvar::host

@@ -1,7 +1,9 @@
 // The platform seam: the services the rest of Zelvar needs from the host
 // beyond SDL and OpenGL. Each backend provides them in files named
 // <backend>_<service>.cpp; host/CMakeLists.txt picks one file per service.
-// Internal: nothing here is exported from the libraries.
+// The image service's own parts (what its backends provide, and the checks
+// the tests and the fuzzer call) are in bmp_reader.h. Internal: nothing here
+// is exported from the libraries.
 #pragma once
 
 #include <cstddef>
@@ -48,28 +50,12 @@ struct Bitmap {
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
 constexpr int64_t kMaxBitmapFileSize = kMaxBitmapPixels * 4 + (int64_t{1} << 20);
 
-// Checks a whole BMP held in memory for what decoders do not report clearly
-// or tolerate silently: the signature, the header's own fields, the limits
-// above (MAX_SIDE > 0 limits each side), and that the pixels the header
-// promises are in the file. Returns the reason for refusing ("not a BMP
-// file", "truncated" ...), or an empty string. Shared by every backend.
-std::string bmp_problem(const unsigned char* data, std::size_t size, int32_t max_side);
-
-// The backend's decoder, for bytes bmp_problem has passed. It releases BYTES
-// as soon as the decoder holds the picture, so that no more than one full
-// copy of it exists beside the decoder's own. On failure returns nothing and
-// puts the reason into *why.
-std::optional<Bitmap> decode_checked_bmp(std::vector<unsigned char>& bytes, std::string* why);
-
-// Decodes a BMP held in memory, with no side limit. On failure returns
-// nothing and puts the reason (e.g. "not a BMP file", "truncated") into *why.
-std::optional<Bitmap> decode_bmp(const unsigned char* data, std::size_t size, std::string* why);
-
 // Reads and decodes a BMP file whose sides are at most MAX_SIDE pixels (0: no
 // limit but the pixel count). Any depth the decoder reads is converted to 24
 // bit. At any time it holds at most one full copy of the picture besides the
-// decoder's own. On failure prints one line to stderr naming the file and
-// the reason and returns nothing.
-std::optional<Bitmap> load_bmp(const char* path, int32_t max_side);
+// decoder's own. On failure returns nothing and puts the reason ("file not
+// found", "truncated" ...) into *why; it prints nothing, the caller says
+// what could not be done.
+std::optional<Bitmap> load_bmp(const char* path, int32_t max_side, std::string* why);
 
 }  // namespace zelvar::host

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "host.h"
+#include "bmp_reader.h"
 
 namespace zelvar::host {
 namespace {

@@ -3,7 +3,7 @@
 // program waits for it (ASYNCIFY), so loading stays one plain call.
 #include <emscripten.h>
 
-#include "host.h"
+#include "bmp_reader.h"
 
 namespace {
 

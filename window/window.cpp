@@ -1,20 +1,16 @@
 // The SDL 1.2 window and input module.
-#include <zelvar/window.h>
-#include <zelvar/zelvar.h>
-
-#ifdef __EMSCRIPTEN__
-#include "gl11.h"
-#endif
-
 #include <SDL.h>
 #include <strings.h>
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <string>
+
+#include "platform.h"
 
 namespace zelvar {
 namespace {
@@ -61,20 +57,6 @@ static void end_on_signal(int signal_number) {
 }
 }
 
-void prepare_sdl_environment() {
-    // sdl12-compat would otherwise draw into an off-screen framebuffer and
-    // copy it to the window at every swap; our window never changes size.
-    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
-    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    // Unset (only if setenv failed) means sdl12-compat's default: scaling on.
-    draws_into_window =
-        scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
-    for (int signal_number : {SIGINT, SIGTERM}) {
-        if (std::signal(signal_number, end_on_signal) == SIG_IGN) std::signal(signal_number, SIG_IGN);
-    }
-}
-
 // The primary screen's size as SDL reports it before any window exists, in
 // the units SDL sizes windows in. 0 x 0 when SDL cannot tell, which makes SDL
 // pick the desktop's size itself.
@@ -94,69 +76,32 @@ void follow_window_size(int width, int height) {
     HEIGHT = height;
 }
 
+}  // namespace
+
+namespace window_platform {
+
+void prepare_sdl_environment() {
+    // sdl12-compat would otherwise draw into an off-screen framebuffer and
+    // copy it to the window at every swap. Drawing straight into the window,
+    // the module follows the window's size itself (follow_window_size).
+    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    // Unset (only if setenv failed) means sdl12-compat's default: scaling on.
+    draws_into_window =
+        scaling != nullptr && (std::strcmp(scaling, "0") == 0 || strcasecmp(scaling, "false") == 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        if (std::signal(signal_number, end_on_signal) == SIG_IGN)
+            std::signal(signal_number, SIG_IGN);
+    }
+}
+
 [[noreturn]] void fail_window(const char* reason) {
     std::fprintf(stderr, "zelvar: cannot open the OpenGL window: %s\n", reason);
     std::exit(1);
 }
 
-#ifdef __EMSCRIPTEN__
-// A page always has its canvas: there is no display to look for.
-void start_sdl() {
-    prepare_sdl_environment();
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-}
-#else
-constexpr const char* kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not usable)";
-
-bool env_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-bool env_absolute(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/';
-}
-
-// Whether libwayland could look for a compositor at all: it needs
-// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or XDG_RUNTIME_DIR, and prints
-// a warning of its own when SDL probes it without them.
-bool wayland_reachable() {
-    return env_set("WAYLAND_SOCKET") || env_absolute("WAYLAND_DISPLAY") ||
-           env_absolute("XDG_RUNTIME_DIR");
-}
-
-// The name of the driver SDL's video started with; empty when it did not.
-std::string video_driver() {
-    char name[32] = {};
-    return SDL_VideoDriverName(name, sizeof name) != nullptr ? name : "";
-}
-
-// Starts SDL on a display someone can see, or ends the program with one line.
-// A driver asked for by name is left to SDL.
-void start_sdl() {
-    const bool by_name = env_set("SDL_VIDEODRIVER");
-    // Nothing names a display: say so before SDL probes anything.
-    if (!by_name && !env_set("DISPLAY") && !wayland_reachable()) fail_window(kNoDisplay);
-    prepare_sdl_environment();
-    // Only X11 can be reached: SDL is kept off Wayland for its start-up (when
-    // it reads the driver's name), so an X server that is not there gets our
-    // line and not libwayland's warning too. The caller's environment is
-    // given back right after.
-    const bool only_x11 = !by_name && !wayland_reachable();
-    if (only_x11) setenv("SDL_VIDEODRIVER", "x11", 1);
-    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
-    if (only_x11) unsetenv("SDL_VIDEODRIVER");
-    // With no display SDL falls back to a driver that draws into memory only:
-    // a window nobody sees and Escape cannot reach. Unless that driver was
-    // asked for by name, it counts as no window.
-    const std::string driver = video_driver();
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    if ((only_x11 && driver.empty()) || (!by_name && invisible)) fail_window(kNoDisplay);
-}
-#endif
-
-}  // namespace
+}  // namespace window_platform
 
 void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE) {
     ICONFILE = ICOFILE;
@@ -171,7 +116,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
     // Bit 31 would be SDL_FULLSCREEN, which this module never asks for.
     const uint32_t flags = (static_cast<uint32_t>(MEMORYFLAG) & 0x7FFFFFFFu) | kFixedVideoFlags;
 
-    start_sdl();
+    window_platform::start_sdl();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
 
     // The literal request first. GLX takes the sizes as minimums and has no
@@ -191,15 +136,12 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         if (first) SDL_WM_SetCaption(APPNAME, ICONFILE);
         first = false;
         if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
-#ifdef __EMSCRIPTEN__
-            // WebGL has no OpenGL 1.1: our subset draws it on the new context.
-            if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
-#endif
+            window_platform::prepare_context();
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
         }
     }
-    fail_window(SDL_GetError());
+    window_platform::fail_window(SDL_GetError());
 }
 
 void SDLSETEVENTS() {

@@ -26,6 +26,20 @@
 
 namespace zelvar {
 
+// ---- Shared state -----------------------------------------------------------
+//
+// ABI: exported data of libzelvar_window.so.1 (until 1.0 exported from
+// libzelvar.so.1; a program built then finds them by name, as it links both
+// libraries). Their types and sizes are part of the binary interface, as for
+// the graphics library's globals.
+
+ZELVAR_API extern int32_t BITS;          // bit count asked for the video mode and every buffer
+ZELVAR_API extern const char* ICONFILE;  // icon title handed to SDL with the caption (not copied)
+ZELVAR_API extern bool FULLSCREEN;       // whether the window takes the whole screen
+ZELVAR_API extern int32_t SETKEY[256];   // -1 while the key with that SDL symbol is down, else 0
+
+// ---- Window -----------------------------------------------------------------
+
 constexpr int32_t SDL_SYSTEM_MEMORY = 0;  // window surface in system memory (SDL_SWSURFACE)
 constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL_HWSURFACE)
 

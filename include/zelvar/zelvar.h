@@ -24,19 +24,17 @@ namespace zelvar {
 // ---- Shared state ---------------------------------------------------------
 //
 // ABI: the variables below are exported data. Their types, sizes and array
-// lengths (SETKEY[256], TEXTUREID2[501], Vector3d, the light colours) are
+// lengths (TEXTUREID2[501], Vector3d, the light colours) are
 // part of the binary interface of libzelvar.so.1: a program linked against
 // it has their layout built in. Changing any of them needs a new SONAME
 // (libzelvar.so.2), as does removing or changing any operation below.
 
 ZELVAR_API extern const char* const ZVRVERSION;  // the library's version, "1.0"
 
-ZELVAR_API extern int32_t WIDTH;         // window width in pixels, set by window creation
-ZELVAR_API extern int32_t HEIGHT;        // window height in pixels, set by window creation
-ZELVAR_API extern int32_t BITS;          // bit count asked for the video mode and every buffer
-ZELVAR_API extern const char* ICONFILE;  // icon title handed to SDL with the caption (not copied)
-ZELVAR_API extern bool FULLSCREEN;       // whether the window takes the whole screen
-ZELVAR_API extern int32_t SETKEY[256];   // -1 while the key with that SDL symbol is down, else 0
+// The window's size in pixels, read by the view set-up: set by window
+// creation (<zelvar/window.h>), or by a program that makes its own window.
+ZELVAR_API extern int32_t WIDTH;
+ZELVAR_API extern int32_t HEIGHT;
 
 constexpr int32_t TEXTURE_SLOTS = 501;               // slots 0..500
 ZELVAR_API extern GLuint TEXTUREID2[TEXTURE_SLOTS];  // OpenGL texture name held by each slot

@@ -1,14 +1,14 @@
 // BMP files turned into textures, read back texel by texel.
 #include <GL/gl.h>
+#include <zelvar/zelvar.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <zelvar/zelvar.h>
-
 #include "bmp_writer.h"
 #include "gl_context.h"
+#include "stderr_lines.h"
 #include "temp_dir.h"
 
 namespace zelvar::gltest {
@@ -37,7 +37,8 @@ std::vector<Rgb> bound_texels(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, bytes.data());
     std::vector<Rgb> texels;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) texels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        texels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
     return texels;
 }
 
@@ -45,8 +46,14 @@ std::vector<Rgb> bound_texels(int width, int height) {
 // shows. The 3-pixel width gives rows with 3 filler bytes.
 const Picture kPictures[] = {
     {4, 1, {{200, 30, 40}, {20, 210, 50}, {25, 35, 220}, {250, 240, 10}}},
-    {3, 2, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},  // top row
-            {10, 100, 200}, {90, 60, 30}, {250, 128, 1}}},
+    {3,
+     2,
+     {{255, 0, 0},
+      {0, 255, 0},
+      {0, 0, 255},  // top row
+      {10, 100, 200},
+      {90, 60, 30},
+      {250, 128, 1}}},
 };
 
 TEST_F(GlTest, LoadedTextureHoldsThePicturesOwnColours) {
@@ -54,7 +61,8 @@ TEST_F(GlTest, LoadedTextureHoldsThePicturesOwnColours) {
     ASSERT_FALSE(dir.path().empty());
     int32_t slot = 10;
     for (const Picture& picture : kPictures) {
-        const std::string name = std::to_string(picture.width) + "x" + std::to_string(picture.height);
+        const std::string name =
+            std::to_string(picture.width) + "x" + std::to_string(picture.height);
         SCOPED_TRACE(name);
         const std::string path = dir.path() + "/" + name + ".bmp";
         ASSERT_NO_FATAL_FAILURE(write_bmp(path, picture));
@@ -95,16 +103,17 @@ TEST_F(GlTest, APicturePastTheDriversLimitIsRefusedAndTheSlotKeepsItsTexture) {
     ASSERT_GT(limit, 0);
     const std::string good = dir.path() + "/good.bmp", wide = dir.path() + "/wide.bmp";
     ASSERT_NO_FATAL_FAILURE(write_bmp(good, kPictures[0]));
-    ASSERT_TRUE(support::write_bmp(wide, limit + 1, 1, [](int, int) { return support::Rgb{1, 2, 3}; }));
+    ASSERT_TRUE(support::write_bmp(wide, limit + 1, 1, [](int, int) {
+        return support::Rgb{1, 2, 3};
+    }));
 
     TEXTURELOADID(good.c_str(), 20);
     const GLuint kept = TEXTUREID2[20];
     ASSERT_NE(kept, 0u);
-    testing::internal::CaptureStderr();
-    TEXTURELOADID(wide.c_str(), 20);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelvar: cannot load texture \"" + wide + "\": picture too large (" + std::to_string(limit + 1) +
-                  " x 1; OpenGL here takes at most " + std::to_string(limit) + " a side)\n");
+    EXPECT_EQ(support::stderr_of([&] { TEXTURELOADID(wide.c_str(), 20); }),
+              support::texture_refusal(wide, "picture too large (" + std::to_string(limit + 1) +
+                                                 " x 1; OpenGL here takes at most " +
+                                                 std::to_string(limit) + " a side)"));
     EXPECT_EQ(TEXTUREID2[20], kept);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

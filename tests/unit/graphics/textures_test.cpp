@@ -1,20 +1,22 @@
 // Texture slots: byte-order conversion, loading BMP files, selecting slots.
 #include <gtest/gtest.h>
+#include <zelvar/zelvar.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <zelvar/zelvar.h>
-
-#include "test_pattern.h"
 #include "fake_gl.h"
+#include "stderr_lines.h"
+#include "test_pattern.h"
 
 namespace zelvar {
 namespace {
 
 using fake_gl::Call;
+using support::stderr_of;
+using support::texture_refusal;
 using test::pattern;
 using test::TempDir;
 
@@ -130,10 +132,8 @@ TEST_F(Textures, RefusedFilesGiveOneStderrLineAndOnlyTheLimitQuery) {
         fake_gl::reset();
         fake_gl::set_max_texture_size(8);
         TEXTUREID2[7] = 42;
-        ::testing::internal::CaptureStderr();
-        TEXTURELOADID(c.path.c_str(), 7);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                  "zelvar: cannot load texture \"" + c.path + "\": " + c.reason + "\n");
+        EXPECT_EQ(stderr_of([&] { TEXTURELOADID(c.path.c_str(), 7); }),
+                  texture_refusal(c.path, c.reason));
         EXPECT_EQ(fake_gl::calls(),
                   (std::vector<Call>{{"glGetIntegerv", {GL_MAX_TEXTURE_SIZE}, {}, nullptr}}));
         EXPECT_EQ(TEXTUREID2[7], 42u);
@@ -164,10 +164,8 @@ TEST_F(Textures, ARefusedUploadLeavesTheSlotAndTheBindingAsTheyWere) {
         fake_gl::reset();
         fake_gl::fail_uploads(c.error);
         TEXTUREID2[3] = 42;
-        ::testing::internal::CaptureStderr();
-        TEXTURELOADID(path.c_str(), 3);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                  "zelvar: cannot load texture \"" + path + "\": " + c.reason + "\n");
+        EXPECT_EQ(stderr_of([&] { TEXTURELOADID(path.c_str(), 3); }),
+                  texture_refusal(path, c.reason));
         EXPECT_EQ(TEXTUREID2[3], 42u);
         const std::vector<std::string> names = fake_gl::names();
         ASSERT_GE(names.size(), 4u);
@@ -183,9 +181,7 @@ TEST_F(Textures, ARefusedUploadLeavesTheSlotAndTheBindingAsTheyWere) {
 // An error an earlier call left behind is not taken for the upload's.
 TEST_F(Textures, AnEarlierErrorIsNotTakenForTheUploads) {
     fake_gl::raise_error(GL_INVALID_VALUE);  // e.g. a point size of 0
-    ::testing::internal::CaptureStderr();
-    TEXTURELOADID(bitmap("four.bmp", 4, 2).c_str(), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(stderr_of([&] { TEXTURELOADID(bitmap("four.bmp", 4, 2).c_str(), 1); }), "");
     EXPECT_EQ(TEXTUREID2[1], 1u);
     EXPECT_EQ(fake_gl::count("glDeleteTextures"), 0u);
 }
@@ -195,9 +191,7 @@ TEST_F(Textures, SlotOutsideTheTableGivesOneStderrLineAndNothingElse) {
     for (int32_t slot : {-1, 501}) {
         SCOPED_TRACE(slot);
         fake_gl::reset();
-        ::testing::internal::CaptureStderr();
-        TEXTURELOADID(path.c_str(), slot);
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string err = stderr_of([&] { TEXTURELOADID(path.c_str(), slot); });
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
         EXPECT_NE(err.find(path), std::string::npos) << err;
         EXPECT_TRUE(fake_gl::calls().empty());

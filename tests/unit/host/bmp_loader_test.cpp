@@ -1,6 +1,6 @@
 // The BMP loader: the public BMP test suite (good, bad and questionable
 // files), small pictures of our own whose output is checked byte by byte, and
-// the one-line error for files that cannot be loaded.
+// the one-line reason for files that cannot be loaded.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "bmp_reader.h"
 #include "bmp_writer.h"
-#include "host.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zelvar::host::Bitmap;
-using zelvar::support::Bytes;
 using zelvar::support::bmp_with_rows;
+using zelvar::support::Bytes;
 using zelvar::support::write_file;
 using Rgb = std::array<int, 3>;
 
@@ -33,28 +33,32 @@ const fs::path kSuite = ZELVAR_BMPSUITE_DIR;
 
 struct Load {
     std::optional<Bitmap> bitmap;
-    std::string err;
+    std::string why;  // the reason given for a refusal
+    std::string err;  // what the service printed: always nothing
 };
 
 Load load(const fs::path& path) {
+    Load result;
     testing::internal::CaptureStderr();
-    std::optional<Bitmap> bitmap = zelvar::host::load_bmp(path.c_str(), 0);
-    return {std::move(bitmap), testing::internal::GetCapturedStderr()};
+    result.bitmap = zelvar::host::load_bmp(path.c_str(), 0, &result.why);
+    result.err = testing::internal::GetCapturedStderr();
+    return result;
 }
 
-// The reason from a refusal's message, or a note of what is wrong with it:
-// exactly one line, naming the file.
-std::string reason_of(const Load& result, const fs::path& path) {
-    const std::string prefix = "zelvar: cannot load texture \"" + path.string() + "\": ";
-    if (result.err.rfind(prefix, 0) != 0) return "<bad message: " + result.err + ">";
-    if (result.err.find('\n') != result.err.size() - 1) return "<not one line: " + result.err + ">";
-    return result.err.substr(prefix.size(), result.err.size() - prefix.size() - 1);
+// The reason for a refusal, or a note of what is wrong with it: one line of
+// text, and nothing printed by the service itself (the caller prints).
+std::string reason_of(const Load& result) {
+    if (!result.err.empty()) return "<printed: " + result.err + ">";
+    if (result.why.empty()) return "<no reason>";
+    if (result.why.find('\n') != std::string::npos) return "<not one line: " + result.why + ">";
+    return result.why;
 }
 
 // The colour at column x, row y counted from the top of the picture.
 Rgb pixel(const Bitmap& bitmap, int x, int y) {
     const std::size_t row = static_cast<std::size_t>(bitmap.height - 1 - y);
-    const unsigned char* p = bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
+    const unsigned char* p =
+        bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
     return {p[2], p[1], p[0]};
 }
 
@@ -132,10 +136,10 @@ TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
     const Load result = load(path);
     if (file.check == Check::kRefused) {
         EXPECT_FALSE(result.bitmap);
-        EXPECT_NE(reason_of(result, path).find("Unknown pixel format"), std::string::npos) << result.err;
+        EXPECT_NE(reason_of(result).find("Unknown pixel format"), std::string::npos) << result.why;
         return;
     }
-    ASSERT_TRUE(result.bitmap) << result.err;
+    ASSERT_TRUE(result.bitmap) << result.why;
     const Bitmap& bitmap = *result.bitmap;
     EXPECT_EQ(result.err, "");
     ASSERT_EQ(bitmap.width, file.width);
@@ -151,12 +155,15 @@ TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
         return true;
     };
     auto at = [&](int x, int y) { return pixel(bitmap, x, y / scale); };
-    auto text = [](Rgb c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); };
+    auto text = [](Rgb c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
 
     switch (file.check) {
         case Check::kColour:
             for (const Sample& s : kBandSamples) {
-                EXPECT_TRUE(near(at(s.x, s.y), s.colour)) << "at " << s.x << "," << s.y << ": " << text(at(s.x, s.y));
+                EXPECT_TRUE(near(at(s.x, s.y), s.colour))
+                    << "at " << s.x << "," << s.y << ": " << text(at(s.x, s.y));
             }
             EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
             EXPECT_EQ(at(kOutlineX, kLetterY), (Rgb{0, 0, 0}));
@@ -165,7 +172,8 @@ TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
             for (const Sample& s : kBandSamples) {
                 const Rgb got = at(s.x, s.y);
                 const int luma = (299 * s.colour[0] + 587 * s.colour[1] + 114 * s.colour[2]) / 1000;
-                EXPECT_TRUE(got[0] == got[1] && got[1] == got[2] && std::abs(got[0] - luma) <= file.tolerance)
+                EXPECT_TRUE(got[0] == got[1] && got[1] == got[2] &&
+                            std::abs(got[0] - luma) <= file.tolerance)
                     << "at " << s.x << "," << s.y << ": " << text(got);
             }
             EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
@@ -217,7 +225,7 @@ TEST(Bmpsuite, BadFilesAreRefusedWithOneLineEach) {
     for (const fs::path& path : suite_files("b")) {
         const Load result = load(path);
         EXPECT_FALSE(result.bitmap) << path << " was loaded";
-        const std::string reason = reason_of(result, path);
+        const std::string reason = reason_of(result);
         EXPECT_TRUE(!reason.empty() && reason[0] != '<') << path << ": " << reason;
     }
 }
@@ -233,7 +241,7 @@ TEST(Bmpsuite, QuestionableFilesLoadOrAreRefusedCleanly) {
             EXPECT_EQ(result.bitmap->height, 64) << path;
             EXPECT_EQ(result.bitmap->pixels.size(), result.bitmap->row_stride() * 64) << path;
         } else {
-            const std::string reason = reason_of(result, path);
+            const std::string reason = reason_of(result);
             EXPECT_TRUE(!reason.empty() && reason[0] != '<') << path << ": " << reason;
         }
     }
@@ -283,7 +291,7 @@ TEST(LoadBmp, UnloadableFilesGiveOneLineWithTheReason) {
         const fs::path path = dir / c.name;
         const Load result = load(path);
         EXPECT_FALSE(result.bitmap) << c.name;
-        EXPECT_EQ(result.err, "zelvar: cannot load texture \"" + path.string() + "\": " + c.reason + "\n");
+        EXPECT_EQ(reason_of(result), c.reason) << c.name;
     }
 }
 
@@ -309,20 +317,19 @@ TEST(LoadBmp, ReadsTheHeaderFirstAndTheFileOnce) {
     ASSERT_GT(bytes_read(), 0u) << "no read count in /proc/self/io";
     constexpr uint64_t kSlack = 4096;  // the count's own reads of /proc
 
-    testing::internal::CaptureStderr();
+    std::string why;
     uint64_t before = bytes_read();
-    EXPECT_FALSE(zelvar::host::load_bmp(path.c_str(), 512));
+    EXPECT_FALSE(zelvar::host::load_bmp(path.c_str(), 512, &why));
     const uint64_t refused = bytes_read() - before;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelvar: cannot load texture \"" + path +
-                  "\": picture too large (1000 x 100; OpenGL here takes at most 512 a side)\n");
+    EXPECT_EQ(why, "picture too large (1000 x 100; OpenGL here takes at most 512 a side)");
     EXPECT_LT(refused, kSlack) << "read " << refused << " bytes of a refused picture";
 
     before = bytes_read();
-    EXPECT_TRUE(zelvar::host::load_bmp(path.c_str(), 1000));
+    EXPECT_TRUE(zelvar::host::load_bmp(path.c_str(), 1000, &why));
     const uint64_t accepted = bytes_read() - before;
     EXPECT_GE(accepted, file.size());
-    EXPECT_LT(accepted, file.size() + kSlack) << "read " << accepted << " bytes of a " << file.size() << "-byte file";
+    EXPECT_LT(accepted, file.size() + kSlack)
+        << "read " << accepted << " bytes of a " << file.size() << "-byte file";
 }
 
 TEST(DecodeBmp, RefusesPicturesAboveTheLimitBeforeDecoding) {
@@ -345,12 +352,14 @@ const Bytes kExpectedBlock = {
 
 TEST(DecodeBmp, DeliversBottomUpBgrRowsPaddedToFourBytes) {
     // File rows with nonzero padding, which must not reach the output.
-    const Bytes bgr_bottom = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x1E, 0x14, 0x0A, 0xEE, 0xEE, 0xEE};
+    const Bytes bgr_bottom = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00,
+                              0x1E, 0x14, 0x0A, 0xEE, 0xEE, 0xEE};
     const Bytes bgr_top = {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xEE, 0xEE, 0xEE};
     const Bytes bgrx_bottom = {0xFF, 0xFF, 0xFF, 0, 0x00, 0x00, 0x00, 0, 0x1E, 0x14, 0x0A, 0};
     const Bytes bgrx_top = {0x00, 0x00, 0xFF, 0, 0x00, 0xFF, 0x00, 0, 0xFF, 0x00, 0x00, 0};
     // Palette: 0 red, 1 green, 2 blue, 3 white, 4 black, 5 (10, 20, 30).
-    const Bytes palette = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 30, 20, 10, 0};
+    const Bytes palette = {0,    0,    0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0,  0,  0,
+                           0xFF, 0xFF, 0xFF, 0, 0, 0,    0, 0, 30,   20, 10, 0};
     const Bytes index_bottom = {3, 4, 5, 0xEE}, index_top = {0, 1, 2, 0xEE};
     auto join = [](Bytes a, const Bytes& b) {
         a.insert(a.end(), b.begin(), b.end());

@@ -16,15 +16,15 @@ TEST(FuzzRegressions, EveryKeptInputLoadsOrIsRefusedCleanly) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
         SCOPED_TRACE(entry.path().string());
-        testing::internal::CaptureStderr();
-        std::optional<zelvar::host::Bitmap> bitmap = zelvar::host::load_bmp(entry.path().c_str(), 0);
-        const std::string err = testing::internal::GetCapturedStderr();
+        std::string why;
+        std::optional<zelvar::host::Bitmap> bitmap =
+            zelvar::host::load_bmp(entry.path().c_str(), 0, &why);
         if (bitmap) {
-            EXPECT_EQ(bitmap->pixels.size(), bitmap->row_stride() * static_cast<std::size_t>(bitmap->height));
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(bitmap->pixels.size(),
+                      bitmap->row_stride() * static_cast<std::size_t>(bitmap->height));
         } else {
-            EXPECT_EQ(err.find("zelvar: cannot load texture \""), 0u) << err;
-            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+            EXPECT_FALSE(why.empty());
+            EXPECT_EQ(why.find('\n'), std::string::npos) << why;
         }
     }
 }

@@ -3,16 +3,16 @@
 #include "scene.h"
 
 #include <gtest/gtest.h>
+#include <zelvar/zelvar.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <zelvar/zelvar.h>
-
-#include "test_pattern.h"
 #include "fake_gl.h"
+#include "stderr_lines.h"
+#include "test_pattern.h"
 
 namespace zelvar {
 namespace {
@@ -95,9 +95,7 @@ TEST_F(Scene, SetUpWithoutTheImagesNamesEachMissingFileInSlotOrder) {
     {
         support::WorkingDirectory in(dir.path());
         ASSERT_TRUE(in.ok());
-        ::testing::internal::CaptureStderr();
-        demo::scene_setup();
-        err = ::testing::internal::GetCapturedStderr();
+        err = support::stderr_of(demo::scene_setup);
     }
     const std::size_t gray = err.find("\"gray11.bmp\""), floor = err.find("\"Floor04.bmp\""),
                       red = err.find("\"Hred24.bmp\"");
