@@ -69,10 +69,11 @@ function(zelvar_web_example name caption runnable)
   else()
     set(run "(runs natively; the browser's OpenGL 1.1 subset lacks display lists or fog for now) ")
   endif()
-  set_property(GLOBAL APPEND_STRING PROPERTY ZELVAR_GALLERY_ITEMS
+  string(CONCAT item
     "  <li><img src=\"${name}/picture.png\" width=\"320\" height=\"240\" alt=\"${name}\">\n"
     "    <h2>${name}</h2><p>${EXAMPLE_CAPTION}</p>\n"
     "    <p>${run}<a href=\"${name}/source.html\">Source</a></p></li>\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY ZELVAR_GALLERY_ITEMS "${item}")
   if(NOT runnable)
     return()
   endif()
