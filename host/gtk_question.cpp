@@ -1,34 +1,17 @@
 // The question service of the gtk backend: a GTK 3 message dialog. GTK sets
-// the locale of the process it starts in; only the demo links this file.
-#include <X11/Xlib.h>
+// the locale of the process it starts in; only the demo links this file. A
+// lost X server is the display-loss service's (desktop_display.cpp), which
+// the window module sets up after the questions.
 #include <gtk/gtk.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "host.h"
 
 namespace zelvar::host {
-namespace {
-
-// Xlib calls this when a connection to the X server breaks, then would end
-// the process; it must not return. Xlib keeps one handler for the whole
-// process, so it serves SDL's window as well as GTK's dialogs.
-extern "C" int report_lost_display(Display* display) {
-    std::fprintf(stderr, "zelvar: lost the connection to the X display \"%s\"\n",
-                 display != nullptr ? DisplayString(display) : "");
-    _exit(1);  // as GDK does: exit handlers could talk to the lost server again
-}
-
-}  // namespace
 
 Answer ask_yes_no(const char* text, const char* caption) {
     // No display (an SSH session without X forwarding, a bare CI machine):
     // the box cannot be shown, which the caller counts as Yes.
     if (!gtk_init_check(nullptr, nullptr)) return Answer::NotShown;
-    // GDK's own handler ends the program without a word when the X server
-    // goes away, even while SDL is drawing.
-    XSetIOErrorHandler(report_lost_display);
 
     // "%s" keeps the text literal: no printf or markup interpretation.
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,

@@ -24,6 +24,19 @@ enum class Answer { Yes, No, NotShown };
 // Yes.
 Answer ask_yes_no(const char* text, const char* caption);
 
+// ---- Display loss (linked into the window library, desktop only) ---------
+
+// Watches the connection to the display that SDL's video driver DRIVER
+// ("x11" or "wayland") has just opened; other drivers are not watched. Once
+// the connection breaks, one line on stderr names the display, e.g.
+// zelvar: lost the connection to the X display ":1"
+// and the process ends at once with status 1. Called once, after SDL_Init.
+void watch_display_loss(const std::string& driver);
+
+// Looks at the watched connection where a loss is only seen by looking
+// (Wayland; Xlib reports its own); cheap enough for every frame.
+void check_display_loss();
+
 // ---- Image (linked into the graphics library) ----------------------------
 
 // A decoded picture: 3 bytes per pixel in the order blue, green, red, the

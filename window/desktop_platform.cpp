@@ -1,10 +1,12 @@
 // The window module on the desktop (X11 and Wayland): SDL starts only where
-// a display can be reached, and an OpenGL context needs nothing more.
+// a display can be reached, the display's loss is watched from then on (the
+// host's display-loss service), and an OpenGL context needs nothing more.
 #include <SDL.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "host.h"
 #include "platform.h"
 
 namespace zelvar::window_platform {
@@ -59,8 +61,15 @@ void start_sdl() {
     const std::string driver = video_driver();
     const bool invisible = driver == "offscreen" || driver == "dummy";
     if ((only_x11 && driver.empty()) || (!by_name && invisible)) fail_window(kNoDisplay);
+    host::watch_display_loss(driver);
 }
 
 void prepare_context() {}
+
+// SDL sizes desktop windows in the desktop's own units (logical ones on a
+// scaled Wayland output), the units programs ask in.
+void settle_size(int32_t*, int32_t*, bool) {}
+
+void check_display() { host::check_display_loss(); }
 
 }  // namespace zelvar::window_platform

@@ -4,6 +4,8 @@
 // nothing here is exported.
 #pragma once
 
+#include <cstdint>
+
 namespace zelvar::window_platform {
 
 // ---- Each platform's file provides ---------------------------------------
@@ -13,9 +15,18 @@ namespace zelvar::window_platform {
 // fail_window.
 void start_sdl();
 
+// Settles the size SDL is asked for, WIDTH x HEIGHT as the program asked
+// (or the screen's size when FULL_SCREEN): unchanged where SDL sizes windows
+// in the units programs ask in.
+void settle_size(int32_t* width, int32_t* height, bool full_screen);
+
 // Readies the OpenGL context SDL has just made for the graphics library, or
 // ends the program through fail_window.
 void prepare_context();
+
+// Once per event pump, before the events: ends the program with one line
+// when the display has gone away.
+void check_display();
 
 // ---- window.cpp provides ---------------------------------------------------
 

@@ -1,6 +1,12 @@
-// The window module in the browser: the page's canvas is always there, and
-// WebGL gets our OpenGL 1.1 subset on each new context.
+// The window module in the browser: the page's canvas is always there, sizes
+// are the page's own, and WebGL gets our OpenGL 1.1 subset on each new
+// context.
 #include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdint>
 
 #include "gl11.h"
 #include "platform.h"
@@ -13,9 +19,41 @@ void start_sdl() {
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
 }
 
+namespace {
+
+// Marks the full-screen canvas: the page (index.html) keeps it covering the
+// viewport when that changes, and SDL reports each new size as a resize.
+EM_JS(void, mark_canvas_follows_viewport, (),
+      { Module["canvas"].dataset.followsViewport = "yes"; });
+
+int32_t in_device_pixels(int32_t size, double ratio) {
+    const double pixels = std::round(size * ratio);
+    if (!(pixels > 0)) return 0;
+    return pixels >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(pixels);
+}
+
+}  // namespace
+
+// A page measures in CSS pixels but draws in device pixels. The full-screen
+// size is the viewport in device pixels already, and the canvas follows the
+// viewport from then on; a size asked for is taken in the page's own units
+// and becomes a drawing buffer of device pixels, sharp on dense screens.
+void settle_size(int32_t* width, int32_t* height, bool full_screen) {
+    if (full_screen) {
+        mark_canvas_follows_viewport();
+        return;
+    }
+    const double ratio = emscripten_get_device_pixel_ratio();
+    *width = in_device_pixels(*width, ratio);
+    *height = in_device_pixels(*height, ratio);
+}
+
 // WebGL has no OpenGL 1.1: our subset draws it on the new context.
 void prepare_context() {
     if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
 }
+
+// The page is the display: it goes only with the program.
+void check_display() {}
 
 }  // namespace zelvar::window_platform

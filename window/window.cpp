@@ -118,6 +118,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 
     window_platform::start_sdl();
     if (APPFULLSCREEN) screen_size(&WIDTH, &HEIGHT);
+    window_platform::settle_size(&WIDTH, &HEIGHT, APPFULLSCREEN);
 
     // The literal request first. GLX takes the sizes as minimums and has no
     // format with 32 bits per channel, so step down to what it can grant.
@@ -130,12 +131,17 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         {8, 0, 24, 8, 0},             // the same without an accumulation buffer
         {1, 0, 1, 0, 0},              // any double-buffered RGB with depth
     };
-    bool first = true;
+    // The caption is kept by SDL for whichever attempt makes the window.
+    SDL_WM_SetCaption(APPNAME, ICONFILE);
     for (const PixelRequest& request : requests) {
         set_gl_attributes(request);
-        if (first) SDL_WM_SetCaption(APPNAME, ICONFILE);
-        first = false;
-        if (SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags) != nullptr) {
+        // Asked for 0 x 0 (by the caller, or for a screen SDL cannot size),
+        // SDL picks the size itself: the view must cover what it made.
+        if (const SDL_Surface* window = SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags)) {
+            if (window->w > 0 && window->h > 0) {
+                WIDTH = window->w;
+                HEIGHT = window->h;
+            }
             window_platform::prepare_context();
             SDL_ShowCursor(CURSORVISIBLE ? SDL_ENABLE : SDL_DISABLE);
             return true;
@@ -145,6 +151,7 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
 }
 
 void SDLSETEVENTS() {
+    window_platform::check_display();
     SDL_Event event;
     while (SDL_PollEvent(&event) > 0) {
         if (event.type == SDL_VIDEORESIZE) {

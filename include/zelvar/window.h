@@ -13,7 +13,12 @@
 //   default (a shell shows status 130 and 143); a signal the caller set to be
 //   ignored stays ignored.
 // - Exit: SDLSETEVENTS calls SDL_Quit and exit(0) on Escape; window creation
-//   calls exit(1), with one line on stderr, when no window can be made.
+//   calls exit(1), with one line on stderr, when no window can be made. Once
+//   the window exists, losing the display ends the process with status 1 and
+//   one line naming it (_exit: nothing more is said to the lost display):
+//   an X server through Xlib's I/O-error handler, which window creation
+//   installs in place of the caller's; a Wayland compositor seen by
+//   SDLSETEVENTS on a second connection that window creation opens to it.
 // - Threads: call everything from the main thread, the one that owns the
 //   OpenGL context.
 // - Nothing else: it never changes the locale, and the screen size comes from
@@ -48,8 +53,10 @@ constexpr int32_t SDL_VIDEO_MEMORY = 1;   // window surface in video memory (SDL
 ZELVAR_API void SDLWINDOWSETTING(bool VIEWCURSOR, const char* ICOFILE);
 
 // Initialises SDL and opens the double-buffered OpenGL window, settling WIDTH,
-// HEIGHT and BITS: APPWIDTH x APPHEIGHT, or the primary screen's size as SDL
-// reports it when APPFULLSCREEN (an ordinary window, never SDL_FULLSCREEN).
+// HEIGHT and BITS. It asks for APPWIDTH x APPHEIGHT, or for the primary
+// screen's size as SDL reports it when APPFULLSCREEN (an ordinary window,
+// never SDL_FULLSCREEN); WIDTH x HEIGHT is the size of the window SDL made,
+// which for 0 x 0 (asked, or a screen SDL cannot size) is the screen's.
 // When the platform refuses the requested pixel format, asks again for what
 // it can grant. Ends the program with status 1 and a message when no window
 // can be made.

@@ -18,6 +18,8 @@ struct State {
     std::string error;
     std::deque<SDL_Event> events;
     int screen_width = 1024, screen_height = 768;
+    bool screen_size_known = true;
+    SDL_Surface surface{};
     std::map<std::string, std::string> env_at_init;
     std::string video_driver = "x11";
 };
@@ -44,18 +46,30 @@ std::string quoted_or_null(const char* text) {
 
 std::string attribute_name(SDL_GLattr attribute) {
     switch (attribute) {
-        case SDL_GL_RED_SIZE: return "SDL_GL_RED_SIZE";
-        case SDL_GL_GREEN_SIZE: return "SDL_GL_GREEN_SIZE";
-        case SDL_GL_BLUE_SIZE: return "SDL_GL_BLUE_SIZE";
-        case SDL_GL_ALPHA_SIZE: return "SDL_GL_ALPHA_SIZE";
-        case SDL_GL_DOUBLEBUFFER: return "SDL_GL_DOUBLEBUFFER";
-        case SDL_GL_DEPTH_SIZE: return "SDL_GL_DEPTH_SIZE";
-        case SDL_GL_STENCIL_SIZE: return "SDL_GL_STENCIL_SIZE";
-        case SDL_GL_ACCUM_RED_SIZE: return "SDL_GL_ACCUM_RED_SIZE";
-        case SDL_GL_ACCUM_GREEN_SIZE: return "SDL_GL_ACCUM_GREEN_SIZE";
-        case SDL_GL_ACCUM_BLUE_SIZE: return "SDL_GL_ACCUM_BLUE_SIZE";
-        case SDL_GL_ACCUM_ALPHA_SIZE: return "SDL_GL_ACCUM_ALPHA_SIZE";
-        default: return std::to_string(static_cast<int>(attribute));
+        case SDL_GL_RED_SIZE:
+            return "SDL_GL_RED_SIZE";
+        case SDL_GL_GREEN_SIZE:
+            return "SDL_GL_GREEN_SIZE";
+        case SDL_GL_BLUE_SIZE:
+            return "SDL_GL_BLUE_SIZE";
+        case SDL_GL_ALPHA_SIZE:
+            return "SDL_GL_ALPHA_SIZE";
+        case SDL_GL_DOUBLEBUFFER:
+            return "SDL_GL_DOUBLEBUFFER";
+        case SDL_GL_DEPTH_SIZE:
+            return "SDL_GL_DEPTH_SIZE";
+        case SDL_GL_STENCIL_SIZE:
+            return "SDL_GL_STENCIL_SIZE";
+        case SDL_GL_ACCUM_RED_SIZE:
+            return "SDL_GL_ACCUM_RED_SIZE";
+        case SDL_GL_ACCUM_GREEN_SIZE:
+            return "SDL_GL_ACCUM_GREEN_SIZE";
+        case SDL_GL_ACCUM_BLUE_SIZE:
+            return "SDL_GL_ACCUM_BLUE_SIZE";
+        case SDL_GL_ACCUM_ALPHA_SIZE:
+            return "SDL_GL_ACCUM_ALPHA_SIZE";
+        default:
+            return std::to_string(static_cast<int>(attribute));
     }
 }
 
@@ -109,6 +123,8 @@ void set_screen_size(int32_t width, int32_t height) {
     state().screen_height = height;
 }
 
+void set_screen_size_known(bool known) { state().screen_size_known = known; }
+
 std::string env_at_init(const std::string& name) {
     const auto found = state().env_at_init.find(name);
     return found == state().env_at_init.end() ? "(unset)" : found->second;
@@ -125,7 +141,8 @@ int SDL_Init(Uint32 flags) {
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const size_t equals = text.find('=');
-        if (equals != std::string::npos) state().env_at_init[text.substr(0, equals)] = text.substr(equals + 1);
+        if (equals != std::string::npos)
+            state().env_at_init[text.substr(0, equals)] = text.substr(equals + 1);
     }
     return 0;
 }
@@ -156,7 +173,11 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
         --state().failing_video_modes;
         return nullptr;
     }
-    static SDL_Surface surface{};
+    // SDL makes a window of the size asked; 0 x 0 asks for the screen's.
+    SDL_Surface& surface = state().surface;
+    surface = SDL_Surface{};
+    surface.w = width == 0 && height == 0 ? state().screen_width : width;
+    surface.h = width == 0 && height == 0 ? state().screen_height : height;
     return &surface;
 }
 
@@ -164,8 +185,8 @@ const SDL_VideoInfo* SDL_GetVideoInfo(void) {
     record("SDL_GetVideoInfo()");
     static SDL_VideoInfo info;
     info = SDL_VideoInfo{};
-    info.current_w = state().screen_width;
-    info.current_h = state().screen_height;
+    info.current_w = state().screen_size_known ? state().screen_width : 0;
+    info.current_h = state().screen_size_known ? state().screen_height : 0;
     return &info;
 }
 

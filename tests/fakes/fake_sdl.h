@@ -36,7 +36,8 @@ void set_echo(bool on);
 void set_quit_hook(std::function<void()> hook);
 
 // SDL_SetVideoMode returns null for the first `count` calls (default 0),
-// then a surface. SDL_GetError returns `error` (default "").
+// then a surface of the size asked (of the screen for 0 x 0). SDL_GetError
+// returns `error` (default "").
 void fail_video_modes(int count, const std::string& error);
 
 // Events handed out by SDL_PollEvent in queue order; it returns 0 once the
@@ -54,9 +55,14 @@ SDL_Event resize_event(int width, int height);
 // recorded: it changes nothing.
 void set_video_driver(const std::string& name);
 
-// The screen size SDL_GetVideoInfo reports as current_w x current_h
-// (default 1024 x 768).
+// The screen's size (default 1024 x 768): what SDL_GetVideoInfo reports as
+// current_w x current_h, and the size of a window asked for as 0 x 0.
 void set_screen_size(int32_t width, int32_t height);
+
+// false: SDL_GetVideoInfo cannot tell the screen's size and reports 0 x 0,
+// as on some drivers; a window asked for as 0 x 0 still gets the screen's
+// size. Default true.
+void set_screen_size_known(bool known);
 
 // The value of an environment variable when SDL_Init was last called, or
 // "(unset)".

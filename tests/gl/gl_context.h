@@ -10,24 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "bmp_writer.h"
+#include "matrices.h"
+
 namespace zelvar::gltest {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool is_black() const { return r == 0 && g == 0 && b == 0; }
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c);
+using support::Rgb;  // tests/support/bmp_writer.h
 
-// A column-major 4x4 matrix as glGetDoublev returns it.
-using Matrix = std::array<double, 16>;
-Matrix get_matrix(GLenum which);  // GL_PROJECTION_MATRIX or GL_MODELVIEW_MATRIX
-Matrix identity_matrix();
-// Element-wise comparison with a tolerance fit for OpenGL's float matrices.
-::testing::AssertionResult matrices_near(const Matrix& actual, const Matrix& expected);
+// Column-major 4x4 matrices as glGetDoublev returns them (tests/support).
+using support::get_matrix;
+using support::identity_matrix;
+using support::matrices_near;
+using support::Matrix;
 
 // Pixels of the back buffer, bottom row first, as OpenGL counts them.
 std::vector<Rgb> read_pixels(int x, int y, int width, int height);
@@ -40,7 +37,7 @@ std::vector<GLenum> take_gl_errors();
 // 800 x 600, lighting, culling and texturing off, point size 1, no pending
 // errors, tightly packed pixel reads.
 class GlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
 };
 

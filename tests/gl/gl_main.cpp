@@ -1,44 +1,14 @@
 // Opens the one real OpenGL window the tests share and implements the
 // helpers of gl_context.h.
-#include <cmath>
-#include <cstdio>
-#include <ostream>
-
 #include <zelvar/window.h>
 #include <zelvar/zelvar.h>
+
+#include <cstdio>
+#include <ostream>
 
 #include "gl_context.h"
 
 namespace zelvar::gltest {
-
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-Matrix get_matrix(GLenum which) {
-    Matrix m{};
-    glGetDoublev(which, m.data());
-    return m;
-}
-
-Matrix identity_matrix() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
-
-::testing::AssertionResult matrices_near(const Matrix& actual, const Matrix& expected) {
-    for (int i = 0; i < 16; ++i) {
-        // OpenGL keeps matrices in single precision.
-        const double tolerance = 1e-6 * std::fmax(1.0, std::fabs(expected[i]));
-        if (std::fabs(actual[i] - expected[i]) > tolerance) {
-            auto failure = ::testing::AssertionFailure();
-            failure << "element " << i << " (column " << i / 4 << ", row " << i % 4 << ") is "
-                    << actual[i] << ", expected " << expected[i] << "\n  actual:  ";
-            for (double v : actual) failure << v << " ";
-            failure << "\n  expected: ";
-            for (double v : expected) failure << v << " ";
-            return failure;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 std::vector<Rgb> read_pixels(int x, int y, int width, int height) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 3);
@@ -46,7 +16,8 @@ std::vector<Rgb> read_pixels(int x, int y, int width, int height) {
     glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, bytes.data());
     std::vector<Rgb> pixels;
     pixels.reserve(bytes.size() / 3);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
     return pixels;
 }
 
@@ -76,7 +47,7 @@ namespace {
 // Opens the window once per process, before the first test; listing the
 // tests (as test discovery does) opens nothing.
 class WindowEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         SDLCREATEOGLWINDOW("zelvar gl tests", kWindowWidth, kWindowHeight, 32, SDL_SYSTEM_MEMORY,
                            false);

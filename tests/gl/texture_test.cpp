@@ -23,11 +23,8 @@ struct Picture {
 
 // Writes the picture with the BMP writer: 24 bits, bottom row first.
 void write_bmp(const std::string& path, const Picture& picture) {
-    const bool written = support::write_bmp(path, picture.width, picture.height, [&](int x, int y) {
-        const Rgb c = picture.at(x, y);
-        return support::Rgb{static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
-                            static_cast<unsigned char>(c.b)};
-    });
+    const bool written = support::write_bmp(path, picture.width, picture.height,
+                                            [&](int x, int y) { return picture.at(x, y); });
     ASSERT_TRUE(written) << "cannot write " << path;
 }
 

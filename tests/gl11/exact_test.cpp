@@ -3,6 +3,7 @@
 // Mesa's OpenGL and against the subset; both must give OpenGL 1.1's answers.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <zelvar/zelvar.h>
 
 #include <array>
 #include <cmath>
@@ -10,13 +11,17 @@
 #include <memory>
 #include <vector>
 
+#include "matrices.h"
 #include "offscreen_context.h"
-#include <zelvar/zelvar.h>
 
 namespace zelvar::gl11test {
 namespace {
 
-using Matrix = std::array<double, 16>;
+using support::get_matrix;
+using support::Matrix;
+using support::multiply;
+using support::rotation_x;
+using support::translation;
 
 // Each test gets a fresh context in OpenGL's initial state.
 class Exact : public ::testing::Test {
@@ -35,34 +40,9 @@ std::vector<GLenum> errors() {
     return out;
 }
 
-Matrix get_matrix(GLenum which) {
-    Matrix m{};
-    glGetDoublev(which, m.data());
-    return m;
-}
-
-Matrix multiply(const Matrix& a, const Matrix& b) {
-    Matrix r{};
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row)
-            for (int k = 0; k < 4; ++k) r[col * 4 + row] += a[k * 4 + row] * b[col * 4 + k];
-    return r;
-}
-
-Matrix translation(double x, double y, double z) {
-    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
-}
-
-Matrix rotation_x(double degrees) {
-    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
-    return {1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1};
-}
-
-// OpenGL keeps matrices in single precision.
+// The subset's float arithmetic lands a little further from the exact value.
 void expect_matrix_near(const Matrix& actual, const Matrix& expected) {
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 2e-6 * std::fmax(1.0, std::fabs(expected[i])))
-            << "element " << i;
+    EXPECT_TRUE(support::matrices_near(actual, expected, 2e-6));
 }
 
 struct ErrorCase {

@@ -14,8 +14,8 @@ struct CorpusOptions {
     int width = 8;  // of every picture but the odd widths below
     int height = 4;
     std::vector<int> odd_widths = {1, 2, 3, 5, 7, 13};  // 24-bit files rgb24_wN.bmp
-    Picture colours;     // up to 16 colours; default: a pattern of 12
-    Picture two_colours; // for the 1-bit file; default: a checkerboard
+    Picture colours;      // up to 16 colours; default: a pattern of 12
+    Picture two_colours;  // for the 1-bit file; default: a checkerboard
 };
 
 struct CorpusFile {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,18 @@ namespace zelvar::support {
 
 using Bytes = std::vector<unsigned char>;
 
+// One colour, the tests' one type for it: what they write, what a decoder or
+// OpenGL hands back.
 struct Rgb {
     unsigned char r, g, b;
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+    bool is_black() const { return r == 0 && g == 0 && b == 0; }
 };
+// "(r, g, b)" in numbers, for failure messages.
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
 using Picture = std::function<Rgb(int x, int y)>;  // y = 0 is the top row
 
 enum class Header {
@@ -41,7 +50,8 @@ Bytes encode_bmp(int width, int height, const Picture& picture, const BmpFormat&
 
 // A file with a 40-byte header of these fields and the palette (blue, green,
 // red, 0 per entry) and pixel bytes exactly as given, padding included.
-Bytes bmp_with_rows(int32_t width, int32_t height, int bits, const Bytes& palette, const Bytes& rows);
+Bytes bmp_with_rows(int32_t width, int32_t height, int bits, const Bytes& palette,
+                    const Bytes& rows);
 
 // Writes BYTES to PATH; false when it cannot.
 bool write_file(const std::string& path, const Bytes& bytes);

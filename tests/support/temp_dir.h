@@ -10,7 +10,7 @@ namespace zelvar::support {
 // everything in it when the object goes. path() is empty if it could not be
 // made; tests assert on that.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,21 +18,21 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 // Makes DIR the working directory for the lifetime of the object and goes
 // back afterwards. ok() tells whether the change worked.
 class WorkingDirectory {
-public:
+  public:
     explicit WorkingDirectory(const std::string& dir);
     ~WorkingDirectory();
     WorkingDirectory(const WorkingDirectory&) = delete;
     WorkingDirectory& operator=(const WorkingDirectory&) = delete;
     bool ok() const { return ok_; }
 
-private:
+  private:
     std::filesystem::path saved_;
     bool ok_ = false;
 };

@@ -31,9 +31,11 @@ function siteDir() {
 }
 
 // Serves DIR on 127.0.0.1 at a free port. REWRITE maps a file name to a
-// function that changes its bytes on the way out (to break an image).
+// function that changes its bytes on the way out (to break an image), or
+// returns null to answer 404 as if the file were missing; it may return a
+// promise of either, to hold the answer back.
 function serve(dir, rewrite = {}) {
-  const server = http.createServer((request, response) => {
+  const server = http.createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') ||
                  'index.html';
     const file = path.join(dir, name);
@@ -42,7 +44,11 @@ function serve(dir, rewrite = {}) {
       return;
     }
     let body = fs.readFileSync(file);
-    if (rewrite[name]) body = rewrite[name](body);
+    if (rewrite[name]) body = await rewrite[name](body);
+    if (body === null) {
+      response.writeHead(404).end();
+      return;
+    }
     response.writeHead(200, {
       'Content-Type': CONTENT_TYPES[path.extname(name)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
@@ -127,6 +133,23 @@ async function withBrowser(fn, rewrite = {}) {
   }
 }
 
+// For a file of tests: one server of the built page and one browser, shared
+// by its tests, started BEFORE them and closed AFTER them (node:test's
+// hooks). The returned object holds site, server and browser once started.
+function shareBrowser(before, after) {
+  const shared = {};
+  before(async () => {
+    shared.site = siteDir();
+    shared.server = await serve(shared.site);
+    shared.browser = await launch();
+  });
+  after(async () => {
+    if (shared.browser) await shared.browser.close();
+    if (shared.server) await shared.server.close();
+  });
+  return shared;
+}
+
 // Opens the page at URL with the given viewport and answers its questions
 // in order ('yes' is OK, 'no' is Cancel). The returned log collects the
 // dialogs' messages, console messages and uncaught errors.
@@ -185,5 +208,5 @@ function regionMean(picture, x, y, width, height) {
 }
 
 module.exports = {
-  siteDir, serve, replaceImage, launch, withBrowser, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
+  siteDir, serve, replaceImage, launch, withBrowser, shareBrowser, openDemo, status, waitFrames, waitState, pngToRgb, screenshot, regionMean,
 };

@@ -30,19 +30,10 @@ function consoleErrors(log) {
 }
 
 describe('the demo page in Chromium', () => {
-  let site, server, browser;
-  before(async () => {
-    site = web.siteDir();
-    server = await web.serve(site);
-    browser = await web.launch();
-  });
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-  });
+  const shared = web.shareBrowser(before, after);
 
   test('No, then Yes: an opaque 800 x 600 canvas on the white page; it turns; Escape ends with 0', async () => {
-    const {page, log} = await web.openDemo(browser, server.url, ['no', 'yes']);
+    const {page, log} = await web.openDemo(shared.browser, shared.server.url, ['no', 'yes']);
     await web.waitFrames(page, 3);
     assert.deepEqual(log.dialogs, QUESTIONS);
     const size = await page.evaluate(() => {
@@ -87,7 +78,7 @@ describe('the demo page in Chromium', () => {
 
   test('Yes: the canvas covers the viewport, its drawing buffer in device pixels', async () => {
     const viewport = {width: 640, height: 400, deviceScaleFactor: 2};
-    const {page, log} = await web.openDemo(browser, server.url, ['yes', 'no'], viewport);
+    const {page, log} = await web.openDemo(shared.browser, shared.server.url, ['yes', 'no'], viewport);
     await web.waitFrames(page, 3);
     const size = await page.evaluate(() => {
       const canvas = document.getElementById('canvas');
@@ -116,9 +107,9 @@ describe('the demo page in Chromium', () => {
   ];
   for (const image of badImages) {
     test(`a ${image.name} floor image: one line on the console, the rest of the scene still drawn`, async () => {
-      const broken = await web.serve(site, web.replaceImage(site, 'Floor04.bmp', image.bytes()));
+      const broken = await web.serve(shared.site, web.replaceImage(shared.site, 'Floor04.bmp', image.bytes()));
       try {
-        const {page, log} = await web.openDemo(browser, broken.url, ['no', 'yes']);
+        const {page, log} = await web.openDemo(shared.browser, broken.url, ['no', 'yes']);
         await web.waitFrames(page, 3);
         assert.deepEqual(consoleErrors(log), [`zelvar: cannot load texture "Floor04.bmp": ${image.reason}`]);
         const picture = await web.screenshot(page);

@@ -121,7 +121,7 @@ TEST(ViewAndLighting, EachOperationIssuesItsExactSequence) {
           call("glBegin", {0}), call("glNormal3f", {0, 0, 1}), call("glVertex3f", {5, 6, 7}),
           call("glEnd", {})},
          {5, 6, 7, 8}},
-        {"PUTGLPOINTLIGHT, the scene's light on GL_LIGHT1 with size 4",
+        {"PUTGLPOINTLIGHT at the scene's light position, on GL_LIGHT1 with size 4",
          800,
          600,
          [] { PUTGLPOINTLIGHT(GL_LIGHT1, 4, 0, 5, 0, 0.1f); },

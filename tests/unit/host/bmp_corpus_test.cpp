@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bitmap_pixels.h"
 #include "host.h"
 
 namespace {
@@ -17,21 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using zelvar::host::Bitmap;
 using zelvar::support::CorpusFile;
+using zelvar::support::pixel;
 using zelvar::support::Rgb;
 
 const fs::path kCorpus = ZELVAR_BMP_CORPUS_DIR;
-
-// The colour at column x, row y counted from the top of the picture.
-Rgb pixel(const Bitmap& bitmap, int x, int y) {
-    const std::size_t row = static_cast<std::size_t>(bitmap.height - 1 - y);
-    const unsigned char* p =
-        bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
-    return {p[2], p[1], p[0]};
-}
-
-std::string text(const Rgb& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
 
 TEST(BmpCorpus, EveryLayoutLoadsAsItsPictureAndEveryBrokenFileIsRefusedWithItsReason) {
     const auto corpus = zelvar::support::bmp_corpus(zelvar::support::corpus_options());
@@ -60,8 +50,8 @@ TEST(BmpCorpus, EveryLayoutLoadsAsItsPictureAndEveryBrokenFileIsRefusedWithItsRe
                                   std::abs(got.g - want.g) <= file.tolerance &&
                                   std::abs(got.b - want.b) <= file.tolerance;
                 if (!near && ++mismatches <= 3) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << text(got)
-                                  << ", expected " << text(want);
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << got << ", expected "
+                                  << want;
                 }
             }
         }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_pixels.h"
 #include "bmp_reader.h"
 #include "bmp_writer.h"
 #include "temp_dir.h"
@@ -26,8 +27,9 @@ namespace fs = std::filesystem;
 using zelvar::host::Bitmap;
 using zelvar::support::bmp_with_rows;
 using zelvar::support::Bytes;
+using zelvar::support::pixel;
+using zelvar::support::Rgb;
 using zelvar::support::write_file;
-using Rgb = std::array<int, 3>;
 
 const fs::path kSuite = ZELVAR_BMPSUITE_DIR;
 
@@ -52,14 +54,6 @@ std::string reason_of(const Load& result) {
     if (result.why.empty()) return "<no reason>";
     if (result.why.find('\n') != std::string::npos) return "<not one line: " + result.why + ">";
     return result.why;
-}
-
-// The colour at column x, row y counted from the top of the picture.
-Rgb pixel(const Bitmap& bitmap, int x, int y) {
-    const std::size_t row = static_cast<std::size_t>(bitmap.height - 1 - y);
-    const unsigned char* p =
-        bitmap.pixels.data() + row * bitmap.row_stride() + static_cast<std::size_t>(x) * 3;
-    return {p[2], p[1], p[0]};
 }
 
 // ---- the public test suite ----
@@ -149,21 +143,17 @@ TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
     // The half-height file has every row of the picture at half its y.
     const int scale = 64 / file.height == 2 ? 2 : 1;
     auto near = [&](Rgb got, Rgb want) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(got[c] - want[c]) > file.tolerance) return false;
-        }
-        return true;
+        return std::abs(got.r - want.r) <= file.tolerance &&
+               std::abs(got.g - want.g) <= file.tolerance &&
+               std::abs(got.b - want.b) <= file.tolerance;
     };
     auto at = [&](int x, int y) { return pixel(bitmap, x, y / scale); };
-    auto text = [](Rgb c) {
-        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
-    };
 
     switch (file.check) {
         case Check::kColour:
             for (const Sample& s : kBandSamples) {
                 EXPECT_TRUE(near(at(s.x, s.y), s.colour))
-                    << "at " << s.x << "," << s.y << ": " << text(at(s.x, s.y));
+                    << "at " << s.x << "," << s.y << ": " << at(s.x, s.y);
             }
             EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
             EXPECT_EQ(at(kOutlineX, kLetterY), (Rgb{0, 0, 0}));
@@ -171,10 +161,10 @@ TEST_P(SuiteGoodFile, LoadsWithItsSizeAndColours) {
         case Check::kGrey:
             for (const Sample& s : kBandSamples) {
                 const Rgb got = at(s.x, s.y);
-                const int luma = (299 * s.colour[0] + 587 * s.colour[1] + 114 * s.colour[2]) / 1000;
-                EXPECT_TRUE(got[0] == got[1] && got[1] == got[2] &&
-                            std::abs(got[0] - luma) <= file.tolerance)
-                    << "at " << s.x << "," << s.y << ": " << text(got);
+                const int luma = (299 * s.colour.r + 587 * s.colour.g + 114 * s.colour.b) / 1000;
+                EXPECT_TRUE(got.r == got.g && got.g == got.b &&
+                            std::abs(got.r - luma) <= file.tolerance)
+                    << "at " << s.x << "," << s.y << ": " << got;
             }
             EXPECT_EQ(at(kStrokeX, kLetterY), (Rgb{255, 255, 255}));
             EXPECT_EQ(at(kOutlineX, kLetterY), (Rgb{0, 0, 0}));

@@ -1,11 +1,14 @@
-// The demo scene against the recording OpenGL fake: the set-up's order, one
-// frame's sequence, and the turn from frame to frame.
+// The demo scene against the recording OpenGL fake: the set-up's order, what
+// a frame draws where and with which texture, and the turn from frame to
+// frame.
 #include "scene.h"
 
 #include <gtest/gtest.h>
 #include <zelvar/zelvar.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ namespace zelvar {
 namespace {
 
 using fake_gl::Call;
+using Point = std::array<double, 3>;
 
 // The calls that F issues.
 std::vector<Call> record(const std::function<void()>& f) {
@@ -105,45 +109,131 @@ TEST_F(Scene, SetUpWithoutTheImagesNamesEachMissingFileInSlotOrder) {
     EXPECT_EQ(std::vector<GLuint>(TEXTUREID2, TEXTUREID2 + 3), (std::vector<GLuint>{0, 0, 0}));
 }
 
-TEST_F(Scene, FrameIssuesTheScenesSequence) {
-    TEXTUREID2[0] = 11, TEXTUREID2[1] = 12, TEXTUREID2[2] = 13;
-    const std::vector<Call> expected = record([] {
-        glClear(0x4100);
-        glLoadIdentity();
-        OPENGL_I2D(0, 0, 0, 0);
-        OPENGL_INIT(1000, 0, 0, 0, 0);
-        glTranslatef(0, -5, -30);
-        glRotatef(15, 1, 0, 0);
-        PUTGLPOINTLIGHT(GL_LIGHT0, 0, 0, 5, 0, 0.1f);
-        glRotatef(0, 0, 1, 0);
-        TEXTURESELECTID(0);
-        CUBO(-5, 0, -5, -1, 0, -1, 1, 2.5f, 1, 1);
-        CUBO(-5, 0, 5, -1, 0, -1, 1, 4, 1, 1);
-        CUBO(5, 0, -5, -1, 0, -1, 1, 5, 1, 1);
-        CUBO(5, 0, 5, -1, 0, -1, 1, 1, 1, 1);
-        TEXTURESELECTID(1);
-        CUBO(-20, 0, -20, 20, 0.1f, 20, 3);
-        TEXTURESELECTID(2);
-        SFERA(0, 2.1f, 0, 2, 32);
-    });
-    const std::vector<Call> frame = record(demo::OPENGL_DRAW);
-    EXPECT_TRUE(same_calls(frame, expected));
+// One thing a frame draws: the texture bound while it is drawn, where it is
+// put (its own translation, in the turned scene's coordinates), the box its
+// vertices span there, and its primitive.
+struct Drawn {
+    double texture = 0;
+    Point at{0, 0, 0};
+    Point low{1e9, 1e9, 1e9}, high{-1e9, -1e9, -1e9};
+    double primitive = -1;
+};
 
-    // The frame's placements, spelled out.
-    ASSERT_FALSE(frame.empty());
-    EXPECT_EQ(frame[0], (Call{"glClear", {0x4100}, {}, nullptr}));
-    EXPECT_EQ(fake_gl::calls_named("glLightfv"),
-              (std::vector<Call>{
-                  {"glLightfv", {0x4000, 0x1203, 0, 5, 0, double(0.1f)}, {}, LIGHTPOSITION}}));
-    std::vector<std::vector<double>> translations;
-    for (const Call& c : fake_gl::calls_named("glTranslatef")) translations.push_back(c.args);
-    EXPECT_EQ(
-        translations,
-        (std::vector<std::vector<double>>{
-            {0, -5, -30}, {-5, 0, -5}, {-5, 0, 5}, {5, 0, -5}, {5, 0, 5}, {0, double(2.1f), 0}}));
-    std::vector<double> bound;
-    for (const Call& c : fake_gl::calls_named("glBindTexture")) bound.push_back(c.args[1]);
-    EXPECT_EQ(bound, (std::vector<double>{11, 12, 13}));
+// The things a frame draws between its pushes and pops of the modelview
+// matrix, in order (the light's marker, drawn outside any, is not one).
+std::vector<Drawn> drawn(const std::vector<Call>& calls) {
+    std::vector<Drawn> out;
+    double texture = 0;
+    int depth = 0;
+    Drawn current;
+    for (const Call& c : calls) {
+        if (c.name == "glBindTexture") texture = c.args[1];
+        if (c.name == "glPushMatrix" && depth++ == 0) current = Drawn{texture};
+        if (depth == 0) continue;
+        if (c.name == "glTranslatef") current.at = {c.args[0], c.args[1], c.args[2]};
+        if (c.name == "glBegin") current.primitive = c.args[0];
+        if (c.name == "glVertex3f") {
+            for (int i = 0; i < 3; ++i) {
+                const double v = current.at[i] + c.args[i];
+                current.low[i] = std::min(current.low[i], v);
+                current.high[i] = std::max(current.high[i], v);
+            }
+        }
+        if (c.name == "glPopMatrix" && --depth == 0) out.push_back(current);
+    }
+    return out;
+}
+
+::testing::AssertionResult near(const Point& actual, const Point& expected) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(actual[i] - expected[i]) > 1e-5) {
+            return ::testing::AssertionFailure()
+                   << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << "), expected ("
+                   << expected[0] << ", " << expected[1] << ", " << expected[2] << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Index of the first call matching PREDICATE, or the call count.
+std::size_t first(const std::vector<Call>& calls,
+                  const std::function<bool(const Call&)>& predicate) {
+    return static_cast<std::size_t>(std::find_if(calls.begin(), calls.end(), predicate) -
+                                    calls.begin());
+}
+
+// What the frame shows: the pillars in the gray texture at the corners, the
+// floor slab under them, the red sphere standing on the slab, in that order.
+TEST_F(Scene, FrameDrawsEachThingInItsPlaceWithItsTexture) {
+    TEXTUREID2[0] = 11, TEXTUREID2[1] = 12, TEXTUREID2[2] = 13;
+    struct Thing {
+        const char* what;
+        double texture;
+        Point at, low, high;
+        double primitive;
+    };
+    const double slab = 0.1f, centre = 2.1f;
+    const Thing things[] = {
+        {"pillar 2.5 high", 11, {-5, 0, -5}, {-6, 0, -6}, {-4, 2.5, -4}, GL_QUADS},
+        {"pillar 4 high", 11, {-5, 0, 5}, {-6, 0, 4}, {-4, 4, 6}, GL_QUADS},
+        {"pillar 5 high", 11, {5, 0, -5}, {4, 0, -6}, {6, 5, -4}, GL_QUADS},
+        {"pillar 1 high", 11, {5, 0, 5}, {4, 0, 4}, {6, 1, 6}, GL_QUADS},
+        {"floor slab", 12, {0, 0, 0}, {-20, 0, -20}, {20, slab, 20}, GL_QUADS},
+        {"sphere of radius 2",
+         13,
+         {0, centre, 0},
+         {-2, centre - 2, -2},
+         {2, centre + 2, 2},
+         GL_QUAD_STRIP},
+    };
+    // Two frames: the same scene, only turned further.
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const std::vector<Call> calls = record(demo::OPENGL_DRAW);
+        const std::vector<Drawn> shown = drawn(calls);
+        ASSERT_EQ(shown.size(), std::size(things));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Thing& thing = things[i];
+            SCOPED_TRACE(thing.what);
+            EXPECT_EQ(shown[i].texture, thing.texture);
+            EXPECT_TRUE(near(shown[i].at, thing.at));
+            EXPECT_TRUE(near(shown[i].low, thing.low));
+            EXPECT_TRUE(near(shown[i].high, thing.high));
+            EXPECT_EQ(shown[i].primitive, thing.primitive);
+        }
+
+        // A fresh frame: both buffers cleared first, the view over the whole
+        // window set up again, 3D last.
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls[0],
+                  (Call{"glClear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}, {}, nullptr}));
+        const std::vector<Call> perspective = fake_gl::calls_named("gluPerspective");
+        ASSERT_EQ(perspective.size(), 1u);
+        EXPECT_EQ(perspective[0].args, (std::vector<double>{45, 800.0 / 600.0, 0.1, 1000}));
+        auto named = [](const char* name) {
+            return [name](const Call& c) { return c.name == name; };
+        };
+        EXPECT_LT(first(calls, named("glOrtho")), first(calls, named("gluPerspective")));
+
+        // The camera, then the light and its marker, then the turn: the light
+        // stays where it is while everything after the turn turns.
+        const std::size_t camera = first(calls, [](const Call& c) {
+            return c.name == "glTranslatef" && c.args == std::vector<double>{0, -5, -30};
+        });
+        const std::size_t tilt = first(calls, [](const Call& c) {
+            return c.name == "glRotatef" && c.args == std::vector<double>{15, 1, 0, 0};
+        });
+        const std::size_t light = first(calls, named("glLightfv"));
+        const std::size_t turn = first(calls, [](const Call& c) {
+            return c.name == "glRotatef" && c.args[1] == 0 && c.args[2] == 1 && c.args[3] == 0;
+        });
+        EXPECT_TRUE(camera < tilt && tilt < light && light < turn &&
+                    turn < first(calls, named("glPushMatrix")))
+            << camera << " " << tilt << " " << light << " " << turn;
+        EXPECT_EQ(calls[light].args,
+                  (std::vector<double>{GL_LIGHT0, GL_POSITION, 0, 5, 0, double(0.1f)}));
+        EXPECT_EQ(calls[turn].args[0], 2.5 * frame);
+    }
 }
 
 TEST_F(Scene, FirstFrameTurnsByZeroAndTheNextBy2Point5) {

@@ -1,6 +1,8 @@
 // The window module against the recording SDL fake: the exact SDL call
 // sequence of window creation, the pixel-format fallback, and the event pump.
 #include <gtest/gtest.h>
+#include <zelvar/window.h>
+#include <zelvar/zelvar.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,9 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include <zelvar/window.h>
-#include <zelvar/zelvar.h>
-
+#include "environment.h"
 #include "fake_sdl.h"
 
 namespace {
@@ -20,9 +20,12 @@ using zelvar::BITS;
 using zelvar::HEIGHT;
 using zelvar::SETKEY;
 using zelvar::WIDTH;
+using zelvar::support::EnvironmentGuard;
+using zelvar::support::set_env;
 
 const char* const kTitle = "Zelvar SDL - Esempio di gestione OpenGL con SDL";
-const std::string kCaption = "SDL_WM_SetCaption(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", \"\")";
+const std::string kCaption =
+    "SDL_WM_SetCaption(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", \"\")";
 const char* const kGlxError = "Couldn't find matching GLX visual";
 
 // Bits asked per colour channel, for alpha, depth, stencil and each
@@ -43,7 +46,8 @@ const PixelRequest kRequests[] = {
 
 void append_attributes(std::vector<std::string>& calls, const PixelRequest& r) {
     auto set = [&](const char* name, int value) {
-        calls.push_back(std::string("SDL_GL_SetAttribute(") + name + ", " + std::to_string(value) + ")");
+        calls.push_back(std::string("SDL_GL_SetAttribute(") + name + ", " + std::to_string(value) +
+                        ")");
     };
     set("SDL_GL_DOUBLEBUFFER", 1);
     set("SDL_GL_DEPTH_SIZE", r.depth);
@@ -58,10 +62,30 @@ void append_attributes(std::vector<std::string>& calls, const PixelRequest& r) {
     set("SDL_GL_ALPHA_SIZE", r.alpha);
 }
 
+// The calls recorded, but the caption; checks that the caption was set once,
+// to the demo's title, before any window was asked for (SDL keeps it).
+std::vector<std::string> calls_but_the_caption() {
+    std::vector<std::string> rest;
+    int captions = 0;
+    bool window_asked = false;
+    for (const std::string& call : fake_sdl::calls()) {
+        if (call.rfind("SDL_WM_SetCaption(", 0) == 0) {
+            EXPECT_EQ(call, kCaption);
+            EXPECT_FALSE(window_asked) << "the caption came after a window was asked for";
+            ++captions;
+            continue;
+        }
+        if (call.rfind("SDL_SetVideoMode(", 0) == 0) window_asked = true;
+        rest.push_back(call);
+    }
+    EXPECT_EQ(captions, 1);
+    return rest;
+}
+
 std::vector<int32_t> key_table() { return std::vector<int32_t>(SETKEY, SETKEY + 256); }
 
 class Window : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fake_sdl::reset();
         fake_sdl::set_screen_size(1280, 1024);
@@ -104,14 +128,48 @@ TEST_F(Window, CreationMakesTheseSdlCallsInThisOrder) {
         expected.push_back("SDL_Init(0x21)");
         if (c.fullscreen) expected.push_back("SDL_GetVideoInfo()");
         append_attributes(expected, kRequests[0]);
-        expected.push_back(kCaption);
-        expected.push_back("SDL_SetVideoMode(" + std::to_string(c.width) + ", " + std::to_string(c.height) +
-                           ", 32, " + c.flags + ")");
+        expected.push_back("SDL_SetVideoMode(" + std::to_string(c.width) + ", " +
+                           std::to_string(c.height) + ", 32, " + c.flags + ")");
         expected.push_back(c.cursor ? "SDL_ShowCursor(1)" : "SDL_ShowCursor(0)");
-        EXPECT_EQ(fake_sdl::calls(), expected);
+        EXPECT_EQ(calls_but_the_caption(), expected);
         EXPECT_EQ(WIDTH, c.width);
         EXPECT_EQ(HEIGHT, c.height);
         EXPECT_EQ(BITS, 32);
+    }
+}
+
+// WIDTH and HEIGHT are the size of the window SDL made. Asked for 0 x 0 (by
+// the program, or for the screen when SDL cannot tell its size), SDL makes
+// one of the screen's size: a view of 0 x 0 would draw nothing.
+TEST_F(Window, TheSizeIsTheWindowSdlMade) {
+    struct Case {
+        const char* name;
+        bool screen_size_known;
+        bool fullscreen;
+        int32_t width, height;              // asked for
+        int32_t video_width, video_height;  // handed to SDL_SetVideoMode
+    };
+    const Case cases[] = {
+        {"window", true, false, 800, 600, 800, 600},
+        {"screen", true, true, 800, 600, 1280, 1024},
+        {"screen whose size SDL cannot tell", false, true, 800, 600, 0, 0},
+        {"0 x 0 asked for", true, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fake_sdl::set_screen_size_known(c.screen_size_known);
+
+        zelvar::SDLCREATEOGLWINDOW(kTitle, c.width, c.height, 32, zelvar::SDL_SYSTEM_MEMORY,
+                                   c.fullscreen);
+
+        const std::vector<std::string>& calls = fake_sdl::calls();
+        const std::string asked = "SDL_SetVideoMode(" + std::to_string(c.video_width) + ", " +
+                                  std::to_string(c.video_height) + ", 32, 0x10000106)";
+        EXPECT_NE(std::find(calls.begin(), calls.end(), asked), calls.end());
+        const bool screen = c.fullscreen || c.width == 0;
+        EXPECT_EQ(WIDTH, screen ? 1280 : c.width);
+        EXPECT_EQ(HEIGHT, screen ? 1024 : c.height);
     }
 }
 
@@ -126,6 +184,7 @@ TEST_F(WindowDeathTest, WithoutSettingsTheCursorIsHiddenAndTheIconTitleNull) {
         },
         ::testing::ExitedWithCode(0),
         "SDL_WM_SetCaption\\(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", null\\)\n"
+        "(SDL_GL_SetAttribute\\([A-Z_]+, [0-9]+\\)\n)+"
         "SDL_SetVideoMode\\(800, 600, 32, 0x10000106\\)\nSDL_ShowCursor\\(0\\)\n$");
 }
 
@@ -136,16 +195,16 @@ TEST_F(Window, RefusedPixelFormatsAreAskedAgainWithWhatGlxGrants) {
         zelvar::SDLWINDOWSETTING(true, "");
         fake_sdl::fail_video_modes(refusals, kGlxError);
 
-        EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_VIDEO_MEMORY, false));
+        EXPECT_TRUE(
+            zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_VIDEO_MEMORY, false));
 
         std::vector<std::string> expected = {"SDL_Init(0x21)"};
         for (int attempt = 0; attempt <= refusals; ++attempt) {
             append_attributes(expected, kRequests[attempt]);
-            if (attempt == 0) expected.push_back(kCaption);
             expected.push_back("SDL_SetVideoMode(800, 600, 32, 0x10000107)");
         }
         expected.push_back("SDL_ShowCursor(1)");
-        EXPECT_EQ(fake_sdl::calls(), expected);
+        EXPECT_EQ(calls_but_the_caption(), expected);
         EXPECT_EQ(BITS, 32);
     }
 }
@@ -165,10 +224,11 @@ TEST_F(WindowDeathTest, OnlyAnInvisibleVideoDriverCountsAsNoWindow) {
         SCOPED_TRACE(driver);
         fake_sdl::set_video_driver(driver);
         fake_sdl::set_echo(true);
-        EXPECT_EXIT(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false),
-                    ::testing::ExitedWithCode(1),
-                    "^SDL_Init\\(0x21\\)\nzelvar: cannot open the OpenGL window: no display "
-                    "\\(DISPLAY and WAYLAND_DISPLAY are not usable\\)\n$");
+        EXPECT_EXIT(
+            zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false),
+            ::testing::ExitedWithCode(1),
+            "^SDL_Init\\(0x21\\)\nzelvar: cannot open the OpenGL window: no display "
+            "\\(DISPLAY and WAYLAND_DISPLAY are not usable\\)\n$");
     }
 }
 
@@ -185,7 +245,9 @@ TEST_F(WindowDeathTest, NoDisplayNamedAnywhereEndsTheProgramBeforeSdlStarts) {
     };
     const Case cases[] = {
         {"nothing", {}, false},
-        {"empty DISPLAY, relative runtime folder", {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", "run"}}, false},
+        {"empty DISPLAY, relative runtime folder",
+         {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", "run"}},
+         false},
         {"Wayland name but no runtime folder", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
         {"DISPLAY", {{"DISPLAY", ":9"}}, true},
         {"runtime folder", {{"XDG_RUNTIME_DIR", "/run/user/1000"}}, true},
@@ -215,6 +277,8 @@ TEST_F(WindowDeathTest, NoDisplayNamedAnywhereEndsTheProgramBeforeSdlStarts) {
 // as it was afterwards. Anything that could reach Wayland, or a driver asked
 // for by name, leaves SDL its own choice.
 TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
+    const EnvironmentGuard guard{"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "SDL_VIDEODRIVER"};
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> env;
@@ -229,7 +293,8 @@ TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+        for (const char* name :
+             {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
             unsetenv(name);
         }
         for (const auto& [name, value] : c.env) setenv(name, value, 1);
@@ -238,7 +303,8 @@ TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
         EXPECT_EQ(fake_sdl::env_at_init("SDL_VIDEODRIVER"), c.driver_at_init);
         // Afterwards only the caller's own setting is left.
         const char* after = std::getenv("SDL_VIDEODRIVER");
-        const std::string asked = std::string(c.driver_at_init) == "wayland" ? "wayland" : "(unset)";
+        const std::string asked =
+            std::string(c.driver_at_init) == "wayland" ? "wayland" : "(unset)";
         EXPECT_EQ(after == nullptr ? "(unset)" : after, asked);
         unsetenv("SDL_VIDEODRIVER");
     }
@@ -246,7 +312,8 @@ TEST_F(Window, OnlyX11ReachableKeepsSdlOffWaylandForItsStartOnly) {
 
 // X11 alone was reachable and did not start: the same one line as no display.
 TEST_F(WindowDeathTest, NoX11ServerAndNoWaylandIsNoDisplay) {
-    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+    for (const char* name :
+         {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(name);
     }
     fake_sdl::set_video_driver("");
@@ -258,21 +325,16 @@ TEST_F(WindowDeathTest, NoX11ServerAndNoWaylandIsNoDisplay) {
 }
 
 TEST_F(Window, AnInvisibleVideoDriverAskedForByNameIsKept) {
+    const EnvironmentGuard guard{"SDL_VIDEODRIVER"};
     fake_sdl::set_video_driver("offscreen");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_TRUE(zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false));
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
-    const char* const names[] = {"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
-    std::vector<std::pair<std::string, bool>> saved;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        saved.emplace_back(value ? value : "", value != nullptr);
-    }
-
-    for (const char* name : names) unsetenv(name);
+    const EnvironmentGuard guard{"SDL12COMPAT_OPENGL_SCALING", "SDL_NO_SIGNAL_HANDLERS"};
+    unsetenv("SDL12COMPAT_OPENGL_SCALING");
+    unsetenv("SDL_NO_SIGNAL_HANDLERS");
     zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
     EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "0");
     EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "1");
@@ -282,14 +344,6 @@ TEST_F(Window, SdlEnvironmentIsOnlyFilledInWhereUnset) {
     zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
     EXPECT_EQ(fake_sdl::env_at_init("SDL12COMPAT_OPENGL_SCALING"), "1");
     EXPECT_EQ(fake_sdl::env_at_init("SDL_NO_SIGNAL_HANDLERS"), "0");
-
-    for (size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i].second) {
-            setenv(names[i], saved[i].first.c_str(), 1);
-        } else {
-            unsetenv(names[i]);
-        }
-    }
 }
 
 SDL_Event down(int symbol) { return fake_sdl::key_event(SDL_KEYDOWN, symbol); }
@@ -309,8 +363,8 @@ TEST_F(Window, EventPumpKeepsTheKeyTable) {
         {"key-up without key-down", {{'w', -1}}, {up('q')}, {{'w', -1}}},
         {"close request, mouse and window events ignored",
          {{'a', -1}},
-         {other(SDL_QUIT), other(SDL_MOUSEMOTION), other(SDL_MOUSEBUTTONDOWN), other(SDL_ACTIVEEVENT),
-          other(SDL_VIDEOEXPOSE)},
+         {other(SDL_QUIT), other(SDL_MOUSEMOTION), other(SDL_MOUSEBUTTONDOWN),
+          other(SDL_ACTIVEEVENT), other(SDL_VIDEOEXPOSE)},
          {{'a', -1}}},
         // Arrows, function keys and modifiers have no entry; the keys after
         // them are still handled.
@@ -331,7 +385,8 @@ TEST_F(Window, EventPumpKeepsTheKeyTable) {
         for (const auto& [key, value] : c.after) expected[key] = value;
         EXPECT_EQ(key_table(), expected);
         // Drained the queue, one poll per event and one finding it empty.
-        EXPECT_EQ(fake_sdl::calls(), std::vector<std::string>(c.events.size() + 1, "SDL_PollEvent()"));
+        EXPECT_EQ(fake_sdl::calls(),
+                  std::vector<std::string>(c.events.size() + 1, "SDL_PollEvent()"));
     }
 }
 
@@ -347,26 +402,27 @@ TEST_F(Window, ASizeTheDesktopImposesBecomesTheWindowSize) {
     const Case cases[] = {
         {"tiled", nullptr, {fake_sdl::resize_event(1020, 741)}, 1020, 741},
         {"taller than wide", "0", {fake_sdl::resize_event(480, 720)}, 480, 720},
-        {"the last one counts", nullptr,
-         {fake_sdl::resize_event(1024, 768), down('a'), fake_sdl::resize_event(640, 400)}, 640, 400},
+        {"the last one counts",
+         nullptr,
+         {fake_sdl::resize_event(1024, 768), down('a'), fake_sdl::resize_event(640, 400)},
+         640,
+         400},
         // A minimised window may report nothing; the view needs a real size.
-        {"empty sizes ignored", nullptr,
-         {fake_sdl::resize_event(0, 768), fake_sdl::resize_event(1024, 0), fake_sdl::resize_event(-1, -1)}, 800,
+        {"empty sizes ignored",
+         nullptr,
+         {fake_sdl::resize_event(0, 768), fake_sdl::resize_event(1024, 0),
+          fake_sdl::resize_event(-1, -1)},
+         800,
          600},
         // sdl12-compat's own scaling keeps the picture at the asked size and
         // fits it to the window.
         {"through sdl12-compat's scaling", "1", {fake_sdl::resize_event(1020, 741)}, 800, 600},
     };
-    const char* saved = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    const std::string saved_value = saved ? saved : "";
+    const EnvironmentGuard guard{"SDL12COMPAT_OPENGL_SCALING"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (c.opengl_scaling) {
-            setenv("SDL12COMPAT_OPENGL_SCALING", c.opengl_scaling, 1);
-        } else {
-            unsetenv("SDL12COMPAT_OPENGL_SCALING");
-        }
+        set_env("SDL12COMPAT_OPENGL_SCALING", c.opengl_scaling);
         zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_SYSTEM_MEMORY, false);
         for (const SDL_Event& event : c.events) fake_sdl::queue_event(event);
 
@@ -375,11 +431,6 @@ TEST_F(Window, ASizeTheDesktopImposesBecomesTheWindowSize) {
         EXPECT_EQ(WIDTH, c.width);
         EXPECT_EQ(HEIGHT, c.height);
         EXPECT_EQ(fake_sdl::pending_events(), 0u);
-    }
-    if (saved) {
-        setenv("SDL12COMPAT_OPENGL_SCALING", saved_value.c_str(), 1);
-    } else {
-        unsetenv("SDL12COMPAT_OPENGL_SCALING");
     }
 }
 
