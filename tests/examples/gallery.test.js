@@ -9,20 +9,12 @@ const web = require('../web/harness');
 // Every example the build knows, in gallery order (from CMake).
 const EXAMPLES = (process.env.ZELVAR_EXAMPLES || '').split(',').filter(Boolean);
 
-let server, browser;
-before(async () => {
-  server = await web.serve(web.siteDir());
-  browser = await web.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+const shared = web.shareBrowser(before, after);
 
 // Opens URL and returns what it links to (a, img and script addresses, made
 // absolute) and what it complained about.
 async function visit(url) {
-  const {page, log} = await web.openDemo(browser, url, []);
+  const {page, log} = await web.openDemo(shared.browser, url, []);
   await page.waitForNetworkIdle({idleTime: 300});
   const found = await page.evaluate(() => ({
     links: [...document.querySelectorAll('a[href]')].map(a => a.href),
@@ -44,7 +36,7 @@ async function resolves(address) {
 
 test('the gallery: every example, its picture shown, no console error; every link resolves', async () => {
   assert.ok(EXAMPLES.length > 0, 'ZELVAR_EXAMPLES names the examples');
-  const gallery = await visit(`${server.url}examples/index.html`);
+  const gallery = await visit(`${shared.server.url}examples/index.html`);
   assert.deepEqual(gallery.complaints, []);
   assert.deepEqual(gallery.headings, EXAMPLES, 'one entry per example, in order');
   for (const picture of gallery.pictures) assert.ok(picture.width > 0, `${picture.src} shows`);
