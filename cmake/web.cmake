@@ -75,6 +75,8 @@ function(zelvar_web_example name caption runnable)
     "    <p>${run}<a href=\"${name}/source.html\">Source</a></p></li>\n")
   set_property(GLOBAL APPEND_STRING PROPERTY ZELVAR_GALLERY_ITEMS "${item}")
   if(NOT runnable)
+    # A program left from a build with a fuller subset would still answer.
+    file(REMOVE ${dir}/index.html ${dir}/${name}.js ${dir}/${name}.wasm ${dir}/${name}.data)
     return()
   endif()
 
