@@ -13,3 +13,94 @@ set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${
 add_subdirectory(gl11)
 add_library(OpenGL::GL ALIAS zelvar_gl11)
 add_library(OpenGL::GLU ALIAS zelvar_gl11)
+
+# ---- The examples' pages --------------------------------------------------
+# Each example is built like the demo (the swap waits for the browser's next
+# frame; Escape's exit status reaches the page) into examples/<name>/, beside
+# its page, its picture and its source as a page; the gallery,
+# examples/index.html, lists them all.
+set(ZELVAR_WEB_EXAMPLES_DIR ${PROJECT_BINARY_DIR}/examples)
+set(ZELVAR_WEB_ASSETS gray11.bmp Floor04.bmp Hred24.bmp)
+
+# The fog scene example needs display lists, fog and vertex arrays from the
+# subset; a subset without them leaves that example out of the browser build.
+file(GLOB gl11_sources ${PROJECT_SOURCE_DIR}/gl11/*.cpp)
+set(gl11_text "")
+foreach(source ${gl11_sources})
+  file(READ ${source} text)
+  string(APPEND gl11_text "${text}")
+endforeach()
+set(ZELVAR_WEB_HAS_FOG_AND_LISTS ON)
+foreach(entry glNewList glCallList glFogf glFogfv glFogi glVertexPointer glDrawElements)
+  if(NOT gl11_text MATCHES "[ *]${entry}\\(")
+    set(ZELVAR_WEB_HAS_FOG_AND_LISTS OFF)
+    message(STATUS "The OpenGL 1.1 subset has no ${entry}: the fog scene example is left out of the browser build")
+    break()
+  endif()
+endforeach()
+
+# Text made safe to put inside an HTML element.
+function(zelvar_html_escape out text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# zelvar_web_example(NAME CAPTION RUNNABLE): NAME's picture, source and
+# gallery entry; when RUNNABLE, its program and live page too.
+function(zelvar_web_example name caption runnable)
+  set(dir ${ZELVAR_WEB_EXAMPLES_DIR}/${name})
+  set(EXAMPLE_NAME ${name})
+  zelvar_html_escape(EXAMPLE_CAPTION "${caption}")
+  set(GALLERY ../index.html)
+  set(GALLERY_DIR ../)
+  file(READ ${PROJECT_SOURCE_DIR}/examples/${name}.cpp source)
+  zelvar_html_escape(EXAMPLE_SOURCE "${source}")
+  configure_file(${PROJECT_SOURCE_DIR}/examples/web/source.html.in ${dir}/source.html @ONLY)
+  set(picture ${PROJECT_SOURCE_DIR}/docs/examples/${name}.png)
+  if(EXISTS ${picture})
+    configure_file(${picture} ${dir}/picture.png COPYONLY)
+  else()
+    message(WARNING "${picture} is missing: the examples.docs_picture tests take it (see tests/examples/)")
+  endif()
+  if(runnable)
+    set(run "<a href=\"${name}/index.html\">Run it</a> · ")
+  else()
+    set(run "(runs natively; the browser's OpenGL 1.1 subset lacks display lists or fog for now) ")
+  endif()
+  string(CONCAT item
+    "  <li><img src=\"${name}/picture.png\" width=\"320\" height=\"240\" alt=\"${name}\">\n"
+    "    <h2>${name}</h2><p>${EXAMPLE_CAPTION}</p>\n"
+    "    <p>${run}<a href=\"${name}/source.html\">Source</a></p></li>\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY ZELVAR_GALLERY_ITEMS "${item}")
+  if(NOT runnable)
+    # A program left from a build with a fuller subset would still answer.
+    file(REMOVE ${dir}/index.html ${dir}/${name}.js ${dir}/${name}.wasm ${dir}/${name}.data)
+    return()
+  endif()
+
+  configure_file(${PROJECT_SOURCE_DIR}/examples/web/example.html.in ${dir}/index.html @ONLY)
+  set_target_properties(${name} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir})
+  target_link_libraries(${name} PRIVATE zelvar_host_frame)
+  target_link_options(${name} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_IGNORE_INDIRECT"
+                      "SHELL:-s EXIT_RUNTIME" "SHELL:-s ALLOW_MEMORY_GROWTH")
+  foreach(asset ${ZELVAR_WEB_ASSETS})
+    target_link_options(${name} PRIVATE "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/demo/assets/${asset}@${asset}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/demo/assets/${asset})
+  endforeach()
+
+endfunction()
+
+# zelvar_web_gallery(): the gallery page and the shared header's page.
+function(zelvar_web_gallery)
+  get_property(GALLERY_ITEMS GLOBAL PROPERTY ZELVAR_GALLERY_ITEMS)
+  configure_file(${PROJECT_SOURCE_DIR}/examples/web/gallery.html.in ${ZELVAR_WEB_EXAMPLES_DIR}/index.html @ONLY)
+  set(EXAMPLE_NAME frame_limit.h)
+  set(GALLERY index.html)
+  set(GALLERY_DIR "")
+  set(EXAMPLE_CAPTION "The frame limit every example shares.")
+  file(READ ${PROJECT_SOURCE_DIR}/examples/frame_limit.h source)
+  zelvar_html_escape(EXAMPLE_SOURCE "${source}")
+  configure_file(${PROJECT_SOURCE_DIR}/examples/web/source.html.in ${ZELVAR_WEB_EXAMPLES_DIR}/frame_limit.html @ONLY)
+endfunction()
