@@ -3,6 +3,7 @@
 // that picture in OUTDIR/NAME.errors. Built once against Mesa's OpenGL and
 // once against the subset over ES 2; compare_images checks the two agree.
 #include <GL/gl.h>
+#include <zelvar/zelvar.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,6 @@
 
 #include "offscreen_context.h"
 #include "render_cases.h"
-#include <zelvar/zelvar.h>
 
 using namespace zelvar::gl11test;
 
