@@ -3,6 +3,10 @@
 // that ends the test as skipped, naming the function, the first time it is
 // called. Mesa's libGL is never reached: an entry point the subset lacks must
 // not draw through Mesa's desktop OpenGL behind its back.
+//
+// With ZELVAR_PIGLIT_SURVEY set, a stand-in names its function once and
+// returns 0 instead, so one run lists every missing function a test calls
+// (its result then means nothing).
 #include "entry_points.h"
 
 #include <dlfcn.h>
@@ -27,21 +31,32 @@ namespace {
 // One stand-in per name handed out, so each knows what it stands for.
 constexpr std::size_t stand_in_count = 512;
 std::array<std::string, stand_in_count> stand_in_names;
+std::array<bool, stand_in_count> stand_in_called{};
 std::size_t stand_ins_used = 0;
 
+// 0 in the return register serves every OpenGL 1.1 function's result type
+// (none returns a floating-point value).
+using StandIn = long (*)();
+
 template <std::size_t I>
-void stand_in() {
-    report_skip(stand_in_names[I].c_str());
+long stand_in() {
+    static const bool survey = std::getenv("ZELVAR_PIGLIT_SURVEY") != nullptr;
+    if (!survey) report_skip(stand_in_names[I].c_str());
+    if (!stand_in_called[I])
+        std::fprintf(stderr, "zelvar: %s: not in the OpenGL 1.1 subset\n",
+                     stand_in_names[I].c_str());
+    stand_in_called[I] = true;
+    return 0;
 }
 
 template <std::size_t... I>
-constexpr std::array<void (*)(), sizeof...(I)> make_stand_ins(std::index_sequence<I...>) {
+constexpr std::array<StandIn, sizeof...(I)> make_stand_ins(std::index_sequence<I...>) {
     return {&stand_in<I>...};
 }
 constexpr auto stand_ins = make_stand_ins(std::make_index_sequence<stand_in_count>{});
 
 // Only more names than stand-ins end up here.
-void unnamed_stand_in() { report_skip("an entry point (too many missing ones to name)"); }
+long unnamed_stand_in() { report_skip("an entry point (too many missing ones to name)"); }
 
 void* missing_entry_point(const char* name) {
     for (std::size_t i = 0; i < stand_ins_used; ++i)
