@@ -1,6 +1,8 @@
 // Loading the subset onto an ES context, the state's initial values and
 // OpenGL's error flag.
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "es2.h"
 #include "gl11.h"
@@ -19,6 +21,14 @@ State::State() {
 
 void record_error(GLenum error) {
     if (gl.error == GL_NO_ERROR) gl.error = error;
+}
+
+void report_unsupported(const char* feature) {
+    static std::set<std::string> reported;
+    if (reported.insert(feature).second)
+        std::fprintf(stderr,
+                     "zelvar: %s: not available in the OpenGL 1.1 subset over OpenGL ES 2\n",
+                     feature);
 }
 
 bool refused_inside_begin_end() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "lists.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -100,41 +101,19 @@ void set4(float* dst, float a, float b, float c, float d) {
     dst[3] = d;
 }
 
-void add_vertex(float x, float y, float z, float w) {
-    if (!gl.inside_begin_end) return;  // outside glBegin/glEnd a vertex does nothing
-    Vertex v;
-    set4(v.position, x, y, z, w);
-    for (int i = 0; i < 3; ++i) v.normal[i] = gl.normal[i];
-    for (int i = 0; i < 4; ++i) v.color[i] = gl.color[i];
-    for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
-    set4(v.lighting_position, x, y, z, w);
-    gl.vertices.push_back(v);
-}
+// Integer colour and normal components map onto [0, 1] (unsigned) or
+// [-1, 1] (signed) by OpenGL's conversion rules; floats are taken as given.
+float component(GLbyte c) { return (2.0f * c + 1) / 255.0f; }
+float component(GLubyte c) { return c / 255.0f; }
+float component(GLshort c) { return (2.0f * c + 1) / 65535.0f; }
+float component(GLushort c) { return c / 65535.0f; }
+float component(GLint c) { return static_cast<float>((2.0 * c + 1) / 4294967295.0); }
+float component(GLuint c) { return static_cast<float>(c / 4294967295.0); }
+float component(GLfloat c) { return c; }
+float component(GLdouble c) { return static_cast<float>(c); }
 
-void set_color(float r, float g, float b, float a) {
-    set4(gl.color, r, g, b, a);
-    track_color_material();
-}
-
-}  // namespace
-}  // namespace zelvar::gl11
-
-using namespace zelvar::gl11;
-
-extern "C" {
-
-void GLAPIENTRY glBegin(GLenum mode) {
-    if (refused_inside_begin_end()) return;
-    if (!valid_primitive(mode)) return record_error(GL_INVALID_ENUM);
-    gl.inside_begin_end = true;
-    gl.primitive = mode;
-    gl.vertices.clear();
-}
-
-void GLAPIENTRY glEnd(void) {
-    if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
-    gl.inside_begin_end = false;
-
+// Cuts the primitive collected since glBegin into ES pieces and draws it.
+void draw_collected() {
     const GLenum mode = es_mode(gl.primitive);
     const std::size_t per_piece = vertices_per_piece(mode);
     const bool flat = gl.shade_model == GL_FLAT && mode != GL_POINTS;
@@ -170,30 +149,169 @@ void GLAPIENTRY glEnd(void) {
     draw(mode, out);
 }
 
-void GLAPIENTRY glVertex2f(GLfloat x, GLfloat y) { add_vertex(x, y, 0, 1); }
-void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { add_vertex(x, y, z, 1); }
-void GLAPIENTRY glVertex4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w) { add_vertex(x, y, z, w); }
-void GLAPIENTRY glVertex3fv(const GLfloat* v) { add_vertex(v[0], v[1], v[2], 1); }
+}  // namespace
 
-void GLAPIENTRY glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
+void add_vertex(float x, float y, float z, float w) {
+    ZELVAR_COMPILED([=] { add_vertex(x, y, z, w); });
+    if (!gl.inside_begin_end) return;  // outside glBegin/glEnd a vertex does nothing
+    Vertex v;
+    set4(v.position, x, y, z, w);
+    for (int i = 0; i < 3; ++i) v.normal[i] = gl.normal[i];
+    for (int i = 0; i < 4; ++i) v.color[i] = gl.color[i];
+    for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
+    set4(v.lighting_position, x, y, z, w);
+    gl.vertices.push_back(v);
+}
+
+void set_color(float r, float g, float b, float a) {
+    ZELVAR_COMPILED([=] { set_color(r, g, b, a); });
+    set4(gl.color, r, g, b, a);
+    track_color_material();
+}
+
+void set_normal(float x, float y, float z) {
+    ZELVAR_COMPILED([=] { set_normal(x, y, z); });
     gl.normal[0] = x;
     gl.normal[1] = y;
     gl.normal[2] = z;
 }
-void GLAPIENTRY glNormal3fv(const GLfloat* v) { glNormal3f(v[0], v[1], v[2]); }
 
-void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { set4(gl.texcoord, s, t, 0, 1); }
-void GLAPIENTRY glTexCoord2fv(const GLfloat* v) { set4(gl.texcoord, v[0], v[1], 0, 1); }
+void set_texcoord(float s, float t, float r, float q) {
+    ZELVAR_COMPILED([=] { set_texcoord(s, t, r, q); });
+    set4(gl.texcoord, s, t, r, q);
+}
 
-void GLAPIENTRY glColor3f(GLfloat r, GLfloat g, GLfloat b) { set_color(r, g, b, 1); }
-void GLAPIENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { set_color(r, g, b, a); }
-void GLAPIENTRY glColor3fv(const GLfloat* v) { set_color(v[0], v[1], v[2], 1); }
-void GLAPIENTRY glColor4fv(const GLfloat* v) { set_color(v[0], v[1], v[2], v[3]); }
-void GLAPIENTRY glColor3ub(GLubyte r, GLubyte g, GLubyte b) {
-    set_color(r / 255.0f, g / 255.0f, b / 255.0f, 1);
+void set_edge_flag(bool flag) {
+    ZELVAR_COMPILED([=] { set_edge_flag(flag); });
+    gl.edge_flag = flag ? GL_TRUE : GL_FALSE;
 }
-void GLAPIENTRY glColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
-    set_color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+
+void begin(GLenum mode) {
+    ZELVAR_COMPILED([=] { begin(mode); });
+    if (refused_inside_begin_end()) return;
+    if (!valid_primitive(mode)) return record_error(GL_INVALID_ENUM);
+    gl.inside_begin_end = true;
+    gl.primitive = mode;
+    gl.vertices.clear();
 }
+
+void end() {
+    ZELVAR_COMPILED([] { end(); });
+    if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
+    gl.inside_begin_end = false;
+    draw_collected();
+}
+
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+// Every variant of the vertex, colour, normal and texture coordinate
+// commands, by component count and type.
+#define ZELVAR_VERTEX(suffix, T)                                                               \
+    void GLAPIENTRY glVertex2##suffix(T x, T y) { add_vertex(float(x), float(y), 0, 1); }      \
+    void GLAPIENTRY glVertex3##suffix(T x, T y, T z) {                                         \
+        add_vertex(float(x), float(y), float(z), 1);                                           \
+    }                                                                                          \
+    void GLAPIENTRY glVertex4##suffix(T x, T y, T z, T w) {                                    \
+        add_vertex(float(x), float(y), float(z), float(w));                                    \
+    }                                                                                          \
+    void GLAPIENTRY glVertex2##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), 0, 1);                                            \
+    }                                                                                          \
+    void GLAPIENTRY glVertex3##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), float(v[2]), 1);                                  \
+    }                                                                                          \
+    void GLAPIENTRY glVertex4##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), float(v[2]), float(v[3]));                        \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord1##suffix(T s) { set_texcoord(float(s), 0, 0, 1); }              \
+    void GLAPIENTRY glTexCoord2##suffix(T s, T t) { set_texcoord(float(s), float(t), 0, 1); }  \
+    void GLAPIENTRY glTexCoord3##suffix(T s, T t, T r) {                                       \
+        set_texcoord(float(s), float(t), float(r), 1);                                         \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord4##suffix(T s, T t, T r, T q) {                                  \
+        set_texcoord(float(s), float(t), float(r), float(q));                                  \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord1##suffix##v(const T* v) { set_texcoord(float(v[0]), 0, 0, 1); } \
+    void GLAPIENTRY glTexCoord2##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), 0, 1);                                          \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord3##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), float(v[2]), 1);                                \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord4##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), float(v[2]), float(v[3]));                      \
+    }                                                                                          \
+    void GLAPIENTRY glRect##suffix(T x1, T y1, T x2, T y2) {                                   \
+        rectangle(float(x1), float(y1), float(x2), float(y2));                                 \
+    }                                                                                          \
+    void GLAPIENTRY glRect##suffix##v(const T* a, const T* b) {                                \
+        rectangle(float(a[0]), float(a[1]), float(b[0]), float(b[1]));                         \
+    }
+
+#define ZELVAR_COLOR(suffix, T)                                                        \
+    void GLAPIENTRY glColor3##suffix(T r, T g, T b) {                                  \
+        set_color(component(r), component(g), component(b), 1);                        \
+    }                                                                                  \
+    void GLAPIENTRY glColor4##suffix(T r, T g, T b, T a) {                             \
+        set_color(component(r), component(g), component(b), component(a));             \
+    }                                                                                  \
+    void GLAPIENTRY glColor3##suffix##v(const T* v) {                                  \
+        set_color(component(v[0]), component(v[1]), component(v[2]), 1);               \
+    }                                                                                  \
+    void GLAPIENTRY glColor4##suffix##v(const T* v) {                                  \
+        set_color(component(v[0]), component(v[1]), component(v[2]), component(v[3])); \
+    }
+
+#define ZELVAR_NORMAL(suffix, T)                                       \
+    void GLAPIENTRY glNormal3##suffix(T x, T y, T z) {                 \
+        set_normal(component(x), component(y), component(z));          \
+    }                                                                  \
+    void GLAPIENTRY glNormal3##suffix##v(const T* v) {                 \
+        set_normal(component(v[0]), component(v[1]), component(v[2])); \
+    }
+
+namespace {
+
+// glRect: a polygon in the z = 0 plane, wound as OpenGL winds it.
+void rectangle(float x1, float y1, float x2, float y2) {
+    begin(GL_POLYGON);
+    add_vertex(x1, y1, 0, 1);
+    add_vertex(x2, y1, 0, 1);
+    add_vertex(x2, y2, 0, 1);
+    add_vertex(x1, y2, 0, 1);
+    end();
+}
+
+}  // namespace
+
+extern "C" {
+
+void GLAPIENTRY glBegin(GLenum mode) { begin(mode); }
+void GLAPIENTRY glEnd(void) { end(); }
+
+ZELVAR_VERTEX(s, GLshort)
+ZELVAR_VERTEX(i, GLint)
+ZELVAR_VERTEX(f, GLfloat)
+ZELVAR_VERTEX(d, GLdouble)
+
+ZELVAR_COLOR(b, GLbyte)
+ZELVAR_COLOR(ub, GLubyte)
+ZELVAR_COLOR(s, GLshort)
+ZELVAR_COLOR(us, GLushort)
+ZELVAR_COLOR(i, GLint)
+ZELVAR_COLOR(ui, GLuint)
+ZELVAR_COLOR(f, GLfloat)
+ZELVAR_COLOR(d, GLdouble)
+
+ZELVAR_NORMAL(b, GLbyte)
+ZELVAR_NORMAL(s, GLshort)
+ZELVAR_NORMAL(i, GLint)
+ZELVAR_NORMAL(f, GLfloat)
+ZELVAR_NORMAL(d, GLdouble)
+
+void GLAPIENTRY glEdgeFlag(GLboolean flag) { set_edge_flag(flag != 0); }
+void GLAPIENTRY glEdgeFlagv(const GLboolean* flag) { set_edge_flag(*flag != 0); }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "lists.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -69,6 +70,7 @@ using namespace zelvar::gl11;
 extern "C" {
 
 void GLAPIENTRY glMatrixMode(GLenum mode) {
+    ZELVAR_COMPILED([=] { glMatrixMode(mode); });
     if (refused_inside_begin_end()) return;
     if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
         return record_error(GL_INVALID_ENUM);
@@ -76,24 +78,34 @@ void GLAPIENTRY glMatrixMode(GLenum mode) {
 }
 
 void GLAPIENTRY glLoadIdentity(void) {
+    ZELVAR_COMPILED([=] { glLoadIdentity(); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = identity_matrix();
 }
 
 void GLAPIENTRY glLoadMatrixf(const GLfloat* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glLoadMatrixf(v.data()); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = from_array(m);
 }
 
 void GLAPIENTRY glLoadMatrixd(const GLdouble* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glLoadMatrixd(v.data()); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = from_array(m);
 }
 
-void GLAPIENTRY glMultMatrixf(const GLfloat* m) { multiply_current(from_array(m)); }
-void GLAPIENTRY glMultMatrixd(const GLdouble* m) { multiply_current(from_array(m)); }
+void GLAPIENTRY glMultMatrixf(const GLfloat* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glMultMatrixf(v.data()); });
+    multiply_current(from_array(m));
+}
+void GLAPIENTRY glMultMatrixd(const GLdouble* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glMultMatrixd(v.data()); });
+    multiply_current(from_array(m));
+}
 
 void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glTranslatef(x, y, z); });
     Matrix m = identity_matrix();
     m.m[12] = x;
     m.m[13] = y;
@@ -102,6 +114,7 @@ void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glScalef(x, y, z); });
     Matrix m = identity_matrix();
     m.m[0] = x;
     m.m[5] = y;
@@ -110,11 +123,13 @@ void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glRotatef(angle, x, y, z); });
     multiply_current(rotation(angle, x, y, z));
 }
 
 void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                         GLdouble near_val, GLdouble far_val) {
+    ZELVAR_COMPILED([=] { glOrtho(left, right, bottom, top, near_val, far_val); });
     if (refused_inside_begin_end()) return;
     if (left == right || bottom == top || near_val == far_val)
         return record_error(GL_INVALID_VALUE);
@@ -130,6 +145,7 @@ void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble
 
 void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                           GLdouble near_val, GLdouble far_val) {
+    ZELVAR_COMPILED([=] { glFrustum(left, right, bottom, top, near_val, far_val); });
     if (refused_inside_begin_end()) return;
     if (near_val <= 0 || far_val <= 0 || left == right || bottom == top || near_val == far_val)
         return record_error(GL_INVALID_VALUE);
@@ -144,6 +160,7 @@ void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdoub
 }
 
 void GLAPIENTRY glPushMatrix(void) {
+    ZELVAR_COMPILED([=] { glPushMatrix(); });
     if (refused_inside_begin_end()) return;
     MatrixStack& stack = current_matrix_stack();
     if (stack.entries.size() >= stack.max_depth) return record_error(GL_STACK_OVERFLOW);
@@ -151,6 +168,7 @@ void GLAPIENTRY glPushMatrix(void) {
 }
 
 void GLAPIENTRY glPopMatrix(void) {
+    ZELVAR_COMPILED([=] { glPopMatrix(); });
     if (refused_inside_begin_end()) return;
     MatrixStack& stack = current_matrix_stack();
     if (stack.entries.size() <= 1) return record_error(GL_STACK_UNDERFLOW);

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +80,15 @@ struct Texture {
     GLenum es_min_filter = 0, es_mag_filter = 0, es_wrap_s = 0, es_wrap_t = 0;
 };
 
+// One client vertex array as glVertexPointer and its kin describe it.
+struct ClientArray {
+    bool enabled = false;
+    GLint size = 4;
+    GLenum type = GL_FLOAT;
+    GLsizei stride = 0;
+    const void* pointer = nullptr;
+};
+
 struct PixelStore {
     GLint alignment = 4, row_length = 0, skip_rows = 0, skip_pixels = 0;
     GLboolean swap_bytes = GL_FALSE, lsb_first = GL_FALSE;
@@ -111,6 +122,18 @@ struct State {
     GLenum shade_model = GL_SMOOTH;
     GLenum blend_src = GL_ONE, blend_dst = GL_ZERO;
     float point_size = 1;
+    float line_width = 1;
+    GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLboolean depth_mask = GL_TRUE;
+    float depth_range[2] = {0, 1};
+    GLint scissor[4] = {0, 0, 0, 0};
+    GLenum stencil_func = GL_ALWAYS;
+    GLint stencil_ref = 0;
+    GLuint stencil_value_mask = ~0u;
+    GLuint stencil_write_mask = ~0u;
+    GLenum stencil_fail = GL_KEEP, stencil_depth_fail = GL_KEEP, stencil_depth_pass = GL_KEEP;
+    float polygon_offset_factor = 0, polygon_offset_units = 0;
+    GLboolean edge_flag = GL_TRUE;
 
     // Lighting.
     std::array<Light, kMaxLights> lights;
@@ -129,6 +152,19 @@ struct State {
     float texture_env_color[4] = {0, 0, 0, 0};
     PixelStore unpack, pack;
 
+    // Client vertex arrays.
+    ClientArray vertex_array, normal_array, color_array, texcoord_array, edge_flag_array,
+        index_array;
+
+    // Display lists: each a sequence of calls with their arguments.
+    using List = std::vector<std::function<void()>>;
+    std::unordered_map<GLuint, std::shared_ptr<const List>> lists;
+    GLuint list_index = 0;  // the list being compiled, 0 for none
+    GLenum list_mode = 0;
+    List list_commands;
+    int list_depth = 0;  // lists executing, one inside another
+    GLuint list_base = 0;
+
     State();
 };
 
@@ -141,12 +177,31 @@ void record_error(GLenum error);
 bool refused_inside_begin_end();
 
 bool is_enabled(GLenum cap);
+// Whether CAP is a capability glEnable knows.
+bool is_capability(GLenum cap);
 // With GL_COLOR_MATERIAL on, the current colour becomes the selected material.
 void track_color_material();
 MatrixStack& current_matrix_stack();
 // The texture object bound to GL_TEXTURE_2D, created on first use as
 // OpenGL creates a texture object when a name is first bound.
 Texture& bound_texture();
+
+// The immediate-mode commands every variant and the vertex arrays go
+// through; each is compiled into a display list when one is being made.
+void begin(GLenum mode);
+void end();
+void add_vertex(float x, float y, float z, float w);
+void set_color(float r, float g, float b, float a);
+void set_normal(float x, float y, float z);
+void set_texcoord(float s, float t, float r, float q);
+void set_edge_flag(bool flag);
+
+// Whether the client array ARRAY (GL_VERTEX_ARRAY ...) is enabled; false
+// when ARRAY names none.
+bool client_array_enabled(GLenum array, bool* enabled);
+
+// Prints, once per feature, that FEATURE cannot be drawn over ES 2.
+void report_unsupported(const char* feature);
 
 // Draws one primitive with the current state: its vertices in ES order, or
 // its distinct vertices and the INDICES that list them in ES order.

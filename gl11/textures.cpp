@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "es2.h"
+#include "lists.h"
+#include "pixels.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -76,116 +78,6 @@ GLenum base_format(GLint internal) {
     }
 }
 
-// Components per pixel of a client pixel format, 0 for formats not taken.
-int format_components(GLenum format) {
-    switch (format) {
-        case GL_RED:
-        case GL_GREEN:
-        case GL_BLUE:
-        case GL_ALPHA:
-        case GL_LUMINANCE:
-            return 1;
-        case GL_LUMINANCE_ALPHA:
-            return 2;
-        case GL_RGB:
-            return 3;
-        case GL_RGBA:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-// Bytes per component of a client pixel type, 0 for types not taken.
-int type_size(GLenum type) {
-    switch (type) {
-        case GL_UNSIGNED_BYTE:
-        case GL_BYTE:
-            return 1;
-        case GL_UNSIGNED_SHORT:
-        case GL_SHORT:
-            return 2;
-        case GL_UNSIGNED_INT:
-        case GL_INT:
-        case GL_FLOAT:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-// One component of TYPE at P as a value in [0, 1] (signed types in [-1, 1]),
-// by OpenGL's conversion rules.
-float read_component(const unsigned char* p, GLenum type, bool swap) {
-    unsigned char b[4];
-    const int size = type_size(type);
-    for (int i = 0; i < size; ++i) b[i] = p[swap ? size - 1 - i : i];
-    switch (type) {
-        case GL_UNSIGNED_BYTE:
-            return b[0] / 255.0f;
-        case GL_BYTE:
-            return (2 * static_cast<int8_t>(b[0]) + 1) / 255.0f;
-        case GL_UNSIGNED_SHORT: {
-            uint16_t v;
-            std::memcpy(&v, b, 2);
-            return v / 65535.0f;
-        }
-        case GL_SHORT: {
-            int16_t v;
-            std::memcpy(&v, b, 2);
-            return (2.0f * v + 1) / 65535.0f;
-        }
-        case GL_UNSIGNED_INT: {
-            uint32_t v;
-            std::memcpy(&v, b, 4);
-            return static_cast<float>(v / 4294967295.0);
-        }
-        case GL_INT: {
-            int32_t v;
-            std::memcpy(&v, b, 4);
-            return static_cast<float>((2.0 * v + 1) / 4294967295.0);
-        }
-        default: {
-            float v;
-            std::memcpy(&v, b, 4);
-            return v;
-        }
-    }
-}
-
-// A client pixel as OpenGL's pixel transfer sees it: red, green, blue, alpha.
-void expand_pixel(const float* c, GLenum format, float* rgba) {
-    rgba[0] = rgba[1] = rgba[2] = 0;
-    rgba[3] = 1;
-    switch (format) {
-        case GL_RED:
-            rgba[0] = c[0];
-            break;
-        case GL_GREEN:
-            rgba[1] = c[0];
-            break;
-        case GL_BLUE:
-            rgba[2] = c[0];
-            break;
-        case GL_ALPHA:
-            rgba[3] = c[0];
-            break;
-        case GL_LUMINANCE:
-            rgba[0] = rgba[1] = rgba[2] = c[0];
-            break;
-        case GL_LUMINANCE_ALPHA:
-            rgba[0] = rgba[1] = rgba[2] = c[0];
-            rgba[3] = c[1];
-            break;
-        case GL_RGB:
-            std::copy(c, c + 3, rgba);
-            break;
-        case GL_RGBA:
-            std::copy(c, c + 4, rgba);
-            break;
-    }
-}
-
 struct EsFormat {
     GLenum format;
     int components;
@@ -217,53 +109,34 @@ unsigned char to_byte(float v) {
 // border of BORDER texels) and packs it tightly as the ES format of BASE.
 std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
                                          GLenum format, GLenum type, GLenum base) {
-    const PixelStore& u = gl.unpack;
-    const int n = format_components(format);
-    const int size = type_size(type);
-    const std::size_t row_pixels =
-        static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width + 2 * border);
-    const std::size_t row_bytes = row_pixels * n * size;
-    const std::size_t align = static_cast<std::size_t>(u.alignment);
-    const std::size_t stride =
-        size >= static_cast<int>(align) ? row_bytes : (row_bytes + align - 1) / align * align;
-    const auto* start = static_cast<const unsigned char*>(pixels) +
-                        static_cast<std::size_t>(u.skip_rows + border) * stride +
-                        static_cast<std::size_t>(u.skip_pixels + border) * n * size;
-
+    const std::vector<float> rgba = unpack_rgba(pixels, width, height, border, format, type);
     const EsFormat out_format = es_format(base);
     std::vector<unsigned char> out(static_cast<std::size_t>(width) * height *
                                    out_format.components);
     unsigned char* dst = out.data();
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* src = start + static_cast<std::size_t>(y) * stride;
-        const std::size_t pixel_bytes = static_cast<std::size_t>(n) * size;
-        for (int x = 0; x < width; ++x, src += pixel_bytes) {
-            float c[4], rgba[4];
-            for (int i = 0; i < n; ++i)
-                c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
-            expand_pixel(c, format, rgba);
-            switch (base) {
-                case GL_ALPHA:
-                    *dst++ = to_byte(rgba[3]);
-                    break;
-                case GL_LUMINANCE:
-                    *dst++ = to_byte(rgba[0]);
-                    break;
-                case GL_LUMINANCE_ALPHA:
-                    *dst++ = to_byte(rgba[0]);
-                    *dst++ = to_byte(rgba[3]);
-                    break;
-                case GL_INTENSITY:
-                    *dst++ = to_byte(rgba[0]);
-                    *dst++ = to_byte(rgba[0]);
-                    break;
-                case GL_RGB:
-                    for (int i = 0; i < 3; ++i) *dst++ = to_byte(rgba[i]);
-                    break;
-                default:
-                    for (int i = 0; i < 4; ++i) *dst++ = to_byte(rgba[i]);
-                    break;
-            }
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const float* c = &rgba[i];
+        switch (base) {
+            case GL_ALPHA:
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_LUMINANCE:
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_LUMINANCE_ALPHA:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_INTENSITY:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_RGB:
+                for (int k = 0; k < 3; ++k) *dst++ = to_byte(c[k]);
+                break;
+            default:
+                for (int k = 0; k < 4; ++k) *dst++ = to_byte(c[k]);
+                break;
         }
     }
     return out;
@@ -438,38 +311,47 @@ GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
 }
 
 void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
+    ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
     gl.bound_texture = texture;
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &value);
 }
 
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &param);
 }
 
 void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexParameterfv(target, pname, v.data()); });
     texture_parameter(target, pname, params);
 }
 
 void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexEnvi(target, pname, param); });
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
     texture_env(target, pname, &value);
 }
 
 void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexEnvf(target, pname, param); });
     if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
     texture_env(target, pname, &param);
 }
 
 void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_TEXTURE_ENV_COLOR ? 4 : 1;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexEnvfv(target, pname, v.data()); });
     texture_env(target, pname, params);
 }
 
@@ -514,6 +396,12 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexImage2D(target, level, internalformat, width, height, border, format, type,
+                         image.pixels());
+        });
+    });
     if (refused_inside_begin_end() || !valid_target(target)) return;
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
