@@ -103,6 +103,9 @@ const char* capability_name(GLenum cap) {
 
 void set_capability(GLenum cap, bool on) {
     if (refused_inside_begin_end()) return;
+    // Like Mesa's, glEnable takes the client arrays too.
+    bool array_enabled = false;
+    if (client_array_enabled(cap, &array_enabled)) return set_client_state(cap, on);
     Cap kind;
     if (!capability(cap, &kind)) return record_error(GL_INVALID_ENUM);
     if (kind == Cap::Unsupported) {

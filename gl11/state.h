@@ -199,6 +199,7 @@ void set_edge_flag(bool flag);
 // Whether the client array ARRAY (GL_VERTEX_ARRAY ...) is enabled; false
 // when ARRAY names none.
 bool client_array_enabled(GLenum array, bool* enabled);
+void set_client_state(GLenum array, bool on);
 
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);
