@@ -4,7 +4,9 @@
 // depth range, polygon offset, wide lines). Each draws in window pixels.
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "render_cases.h"
@@ -291,12 +293,172 @@ void fragment_state(const Capture& capture) {
     capture("fragment_state");
 }
 
+// A lit, textured sphere-like fan of quads in perspective, for the effects
+// below to act on.
+void perspective_view() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 1, -0.75, 0.75, 1, 30);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0.1f, 0.1f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// A floor of coloured tiles running from near to far, alpha rising along x.
+void tiled_floor() {
+    glBegin(GL_QUADS);
+    for (int i = -6; i < 6; ++i)
+        for (int k = 0; k < 14; ++k) {
+            const float x = static_cast<float>(i), z = -2.0f - static_cast<float>(k) * 2;
+            glColor4f((i + 6) / 12.0f, 0.4f + 0.04f * static_cast<float>(k), 0.8f,
+                      (i + 6.5f) / 12.0f);
+            glVertex3f(x, -1.5f, z);
+            glVertex3f(x + 1, -1.5f, z);
+            glVertex3f(x + 1, -1.5f, z - 2);
+            glVertex3f(x, -1.5f, z - 2);
+        }
+    glEnd();
+}
+
+// Fog of each mode over the same floor, and the alpha test cutting it.
+void fog_and_alpha(const Capture& capture) {
+    struct Fog {
+        const char* name;
+        GLenum mode;
+    };
+    const Fog fogs[] = {{"fog_linear", GL_LINEAR}, {"fog_exp", GL_EXP}, {"fog_exp2", GL_EXP2}};
+    for (const Fog& f : fogs) {
+        perspective_view();
+        glEnable(GL_FOG);
+        const GLfloat color[4] = {0.7f, 0.6f, 0.5f, 1};
+        glFogfv(GL_FOG_COLOR, color);
+        glFogi(GL_FOG_MODE, static_cast<GLint>(f.mode));
+        glFogf(GL_FOG_DENSITY, 0.12f);
+        glFogf(GL_FOG_START, 4);
+        glFogf(GL_FOG_END, 22);
+        tiled_floor();
+        glDisable(GL_FOG);
+        capture(f.name);
+    }
+    const GLenum functions[] = {GL_LESS, GL_GEQUAL, GL_NOTEQUAL};
+    for (GLenum function : functions) {
+        perspective_view();
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(function, 0.5f);
+        tiled_floor();
+        glDisable(GL_ALPHA_TEST);
+        capture("alpha_test_" + std::to_string(function - GL_NEVER));
+    }
+}
+
+// Clip planes given under different modelviews cut a box of quads; one
+// plane is left disabled.
+void clip_planes(const Capture& capture) {
+    perspective_view();
+    glTranslatef(0, 0, -6);
+    glRotatef(30, 0, 1, 0);
+    const GLdouble planes[4][4] = {
+        {1, 0, 0, 0.8}, {0, -1, 0, 0.9}, {-1, -1, 0, 1.5}, {0, 0, -1, 10}};
+    for (int i = 0; i < 4; ++i) {
+        glPushMatrix();
+        glRotatef(static_cast<float>(i) * 10, 0, 0, 1);
+        glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
+        glPopMatrix();
+        if (i != 3) glEnable(GL_CLIP_PLANE0 + i);
+    }
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glBegin(GL_QUADS);
+    const float s = 1.4f;
+    const float faces[6][3] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const auto& n : faces) {
+        glNormal3fv(n);
+        // Four corners of the face with normal n, counter-clockwise seen from outside.
+        const float u[3] = {n[1] + n[2], n[2] + n[0], n[0] + n[1]};
+        float a[3], b[3];
+        for (int k = 0; k < 3; ++k) a[k] = u[k] * (1 - std::fabs(n[k]));
+        b[0] = n[1] * a[2] - n[2] * a[1];
+        b[1] = n[2] * a[0] - n[0] * a[2];
+        b[2] = n[0] * a[1] - n[1] * a[0];
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners)
+            glVertex3f(s * (n[0] + c[0] * a[0] + c[1] * b[0]),
+                       s * (n[1] + c[0] * a[1] + c[1] * b[1]),
+                       s * (n[2] + c[0] * a[2] + c[1] * b[2]));
+    }
+    glEnd();
+    capture("clip_planes");
+}
+
+// A checker texture placed by each generation mode.
+void texture_generation(const Capture& capture) {
+    std::vector<GLubyte> texels(16 * 16 * 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            GLubyte* t = &texels[static_cast<std::size_t>((y * 16 + x) * 3)];
+            const bool on = ((x / 4) + (y / 4)) % 2 != 0;
+            t[0] = on ? 250 : 30;
+            t[1] = static_cast<GLubyte>(x * 16);
+            t[2] = static_cast<GLubyte>(y * 16);
+        }
+    struct Mode {
+        const char* name;
+        GLenum mode;
+    };
+    const Mode modes[] = {{"texgen_object_linear", GL_OBJECT_LINEAR},
+                          {"texgen_eye_linear", GL_EYE_LINEAR},
+                          {"texgen_sphere_map", GL_SPHERE_MAP}};
+    for (const Mode& m : modes) {
+        perspective_view();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 16, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glEnable(GL_TEXTURE_2D);
+        const GLfloat s_plane[4] = {0.3f, 0.1f, 0, 0.5f}, t_plane[4] = {0, 0.25f, 0.2f, 0.1f};
+        glPushMatrix();
+        glRotatef(20, 0, 0, 1);  // eye planes are taken under this modelview
+        for (GLenum coord : {GL_S, GL_T}) {
+            glTexGeni(coord, GL_TEXTURE_GEN_MODE, static_cast<GLint>(m.mode));
+            const GLfloat* plane = coord == GL_S ? s_plane : t_plane;
+            glTexGenfv(coord, m.mode == GL_EYE_LINEAR ? GL_EYE_PLANE : GL_OBJECT_PLANE, plane);
+        }
+        glPopMatrix();
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        glTranslatef(0, 0, -5);
+        glRotatef(35, 1, 1, 0);
+        // A faceted dome, so that the sphere map sees many normals.
+        glBegin(GL_TRIANGLES);
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 6; ++j) {
+                auto vertex = [](int a, int b) {
+                    const double phi = a * M_PI / 6, theta = b * M_PI / 12;
+                    const auto x = static_cast<float>(std::sin(theta) * std::cos(phi));
+                    const auto y = static_cast<float>(std::sin(theta) * std::sin(phi));
+                    const auto z = static_cast<float>(std::cos(theta));
+                    glNormal3f(x, y, z);
+                    glVertex3f(2 * x, 2 * y, 2 * z);
+                };
+                vertex(i, j);
+                vertex(i + 1, j);
+                vertex(i + 1, j + 1);
+                vertex(i, j);
+                vertex(i + 1, j + 1);
+                vertex(i, j + 1);
+            }
+        glEnd();
+        capture(m.name);
+    }
+}
+
 }  // namespace
 
 const RenderCase kFeatureCases[] = {
-    {"vertex_arrays", vertex_arrays},
-    {"display_lists", display_lists},
-    {"immediate_variants", immediate_variants},
+    {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
+    {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
+    {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
     {"fragment_state", fragment_state},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
