@@ -77,7 +77,8 @@ constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
     int width = 0, height = 0;
-    GLenum base_format = 0;  // 0: no image
+    GLenum base_format = 0;      // 0: no image
+    GLenum internal_format = 0;  // as the program asked
 };
 
 struct Texture {
