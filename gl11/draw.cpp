@@ -32,11 +32,11 @@ enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
     X(mvp)                                                                                         \
     X(modelview)                                                                                   \
     X(normal_matrix)                                                                               \
-    X(texture_matrix) X(point_size) X(viewport) X(scene_ambient) X(light_ambient) X(light_diffuse) \
-        X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material)         \
-            X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)            \
-                X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)          \
-                    X(texgen_object) X(texgen_eye)
+    X(texture_matrix)                                                                              \
+    X(point_size) X(viewport) X(scene_ambient) X(light_ambient) X(light_diffuse) X(light_specular) \
+        X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material)         \
+            X(texture) X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) \
+                X(fog_color) X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -498,7 +498,11 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     }
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(Vertex)),
                   quad.data(), GL_STREAM_DRAW);
+    // Pixel rectangles are never culled, whichever way a negative zoom turns them.
+    const bool culling = is_enabled(GL_CULL_FACE);
+    if (culling) es.Disable(GL_CULL_FACE);
     es.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (culling) es.Enable(GL_CULL_FACE);
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
