@@ -190,6 +190,9 @@ bool query(GLenum pname, Value* out) {
         case GL_POLYGON_OFFSET_UNITS:
             out->v = {gl.polygon_offset_units};
             return true;
+        case GL_POLYGON_MODE:
+            out->v = {double(gl.polygon_mode[0]), double(gl.polygon_mode[1])};
+            return true;
         case GL_EDGE_FLAG:
             out->v = {double(gl.edge_flag)};
             return true;
