@@ -229,6 +229,13 @@ bool query(GLenum pname, Value* out) {
         case GL_UNPACK_LSB_FIRST:
             out->v = {double(gl.unpack.lsb_first)};
             return true;
+        case GL_DRAW_BUFFER:
+        case GL_READ_BUFFER:
+            out->v = {double(GL_BACK)};
+            return true;
+        case GL_RENDER_MODE:
+            out->v = {double(GL_RENDER)};
+            return true;
         case GL_RGBA_MODE:
         case GL_DOUBLEBUFFER:
             out->v = {1};
