@@ -377,9 +377,9 @@ TEST_F(Exact, PopAttribPutsBackTheGroupsPushed) {
             glPushAttrib(pushed_group ? c.group : other);
             c.change();
             glPopAttrib();
-            GLint value = -7;
-            glGetIntegerv(c.pname, &value);
-            EXPECT_EQ(value, pushed_group ? c.initial : c.changed)
+            GLint value[4] = {-7, -7, -7, -7};  // room for the widest of the values
+            glGetIntegerv(c.pname, value);
+            EXPECT_EQ(value[0], pushed_group ? c.initial : c.changed)
                 << c.what << (pushed_group ? ", its group pushed" : ", another group pushed");
         }
     }
