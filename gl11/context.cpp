@@ -1,6 +1,8 @@
 // Loading the subset onto an ES context, the state's initial values and
 // OpenGL's error flag.
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "es2.h"
 #include "gl11.h"
@@ -15,10 +17,21 @@ State::State() {
     // Light 0 alone starts white; the others start black.
     for (int i = 0; i < 4; ++i) lights[0].diffuse[i] = lights[0].specular[i] = 1;
     enabled[GL_DITHER] = true;
+    // s and t start as the planes x = 0 and y = 0 would give them.
+    texgen[0].object_plane[0] = texgen[0].eye_plane[0] = 1;
+    texgen[1].object_plane[1] = texgen[1].eye_plane[1] = 1;
 }
 
 void record_error(GLenum error) {
     if (gl.error == GL_NO_ERROR) gl.error = error;
+}
+
+void report_unsupported(const char* feature) {
+    static std::set<std::string> reported;
+    if (reported.insert(feature).second)
+        std::fprintf(stderr,
+                     "zelvar: %s: not available in the OpenGL 1.1 subset over OpenGL ES 2\n",
+                     feature);
 }
 
 bool refused_inside_begin_end() {
@@ -51,6 +64,7 @@ extern "C" {
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     es = Es2{};
     gl = State{};
+    clear_attrib_stack();
     if (!lookup || !load_entry_points(lookup)) return 0;
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -66,6 +66,19 @@ namespace zelvar::gl11 {
     X(void, VertexAttribPointer,                                                                \
       (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,             \
        const void* pointer))                                                                    \
+    X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)) \
+    X(void, CopyTexImage2D, (GLenum target, GLint level, GLenum internalformat, GLint x, GLint y, GLsizei width, GLsizei height, GLint border)) \
+    X(void, CopyTexSubImage2D, (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y, GLsizei width, GLsizei height)) \
+    X(void, DepthRangef, (GLfloat n, GLfloat f)) \
+    X(const GLubyte*, GetString, (GLenum name)) \
+    X(void, LineWidth, (GLfloat width)) \
+    X(void, PolygonOffset, (GLfloat factor, GLfloat units)) \
+    X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels)) \
+    X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height)) \
+    X(void, StencilFunc, (GLenum func, GLint ref, GLuint mask)) \
+    X(void, StencilMask, (GLuint mask)) \
+    X(void, StencilOp, (GLenum fail, GLenum zfail, GLenum zpass)) \
+    X(void, TexSubImage2D, (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width, GLsizei height, GLenum format, GLenum type, const void* pixels)) \
     X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height))
 
 // clang-format on

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "lists.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -100,50 +101,25 @@ void set4(float* dst, float a, float b, float c, float d) {
     dst[3] = d;
 }
 
-void add_vertex(float x, float y, float z, float w) {
-    if (!gl.inside_begin_end) return;  // outside glBegin/glEnd a vertex does nothing
-    Vertex v;
-    set4(v.position, x, y, z, w);
-    for (int i = 0; i < 3; ++i) v.normal[i] = gl.normal[i];
-    for (int i = 0; i < 4; ++i) v.color[i] = gl.color[i];
-    for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
-    set4(v.lighting_position, x, y, z, w);
-    gl.vertices.push_back(v);
-}
+// Integer colour and normal components map onto [0, 1] (unsigned) or
+// [-1, 1] (signed) by OpenGL's conversion rules; floats are taken as given.
+float component(GLbyte c) { return (2.0f * c + 1) / 255.0f; }
+float component(GLubyte c) { return c / 255.0f; }
+float component(GLshort c) { return (2.0f * c + 1) / 65535.0f; }
+float component(GLushort c) { return c / 65535.0f; }
+float component(GLint c) { return static_cast<float>((2.0 * c + 1) / 4294967295.0); }
+float component(GLuint c) { return static_cast<float>(c / 4294967295.0); }
+float component(GLfloat c) { return c; }
+float component(GLdouble c) { return static_cast<float>(c); }
 
-void set_color(float r, float g, float b, float a) {
-    set4(gl.color, r, g, b, a);
-    track_color_material();
-}
-
-}  // namespace
-}  // namespace zelvar::gl11
-
-using namespace zelvar::gl11;
-
-extern "C" {
-
-void GLAPIENTRY glBegin(GLenum mode) {
-    if (refused_inside_begin_end()) return;
-    if (!valid_primitive(mode)) return record_error(GL_INVALID_ENUM);
-    gl.inside_begin_end = true;
-    gl.primitive = mode;
-    gl.vertices.clear();
-}
-
-void GLAPIENTRY glEnd(void) {
-    if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
-    gl.inside_begin_end = false;
-
-    const GLenum mode = es_mode(gl.primitive);
+// Draws PIECES of the collected vertices as ES primitives of MODE.
+void emit(GLenum mode, const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return;
     const std::size_t per_piece = vertices_per_piece(mode);
     const bool flat = gl.shade_model == GL_FLAT && mode != GL_POINTS;
     // Kept between draws so that their storage is reused.
-    static std::vector<Piece> pieces;
     static std::vector<Vertex> out;
     static std::vector<GLushort> indices;
-    cut(gl.primitive, gl.vertices.size(), pieces);
-    if (pieces.empty()) return;
 
     // Smooth surfaces share their vertices, so each is shaded once.
     if (!flat && mode == GL_TRIANGLES && gl.vertices.size() <= 0xFFFF) {
@@ -170,30 +146,286 @@ void GLAPIENTRY glEnd(void) {
     draw(mode, out);
 }
 
-void GLAPIENTRY glVertex2f(GLfloat x, GLfloat y) { add_vertex(x, y, 0, 1); }
-void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { add_vertex(x, y, z, 1); }
-void GLAPIENTRY glVertex4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w) { add_vertex(x, y, z, w); }
-void GLAPIENTRY glVertex3fv(const GLfloat* v) { add_vertex(v[0], v[1], v[2], 1); }
+// One polygon of a filled primitive: its vertices in order, the vertex
+// giving its flat colour, and whether edge flags apply to it.
+struct Polygon {
+    std::vector<std::size_t> corners;
+    std::size_t provoking;
+    bool edge_flags;
+};
 
-void GLAPIENTRY glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
+std::vector<Polygon> polygons_of(GLenum primitive, std::size_t n) {
+    std::vector<Polygon> out;
+    switch (primitive) {
+        case GL_TRIANGLES:
+            for (std::size_t i = 0; i + 2 < n; i += 3)
+                out.push_back({{i, i + 1, i + 2}, i + 2, true});
+            break;
+        case GL_TRIANGLE_STRIP:
+            for (std::size_t i = 0; i + 2 < n; ++i)
+                out.push_back({i % 2 ? std::vector<std::size_t>{i + 1, i, i + 2}
+                                     : std::vector<std::size_t>{i, i + 1, i + 2},
+                               i + 2, false});
+            break;
+        case GL_TRIANGLE_FAN:
+            for (std::size_t i = 1; i + 1 < n; ++i) out.push_back({{0, i, i + 1}, i + 1, false});
+            break;
+        case GL_QUADS:
+            for (std::size_t i = 0; i + 3 < n; i += 4)
+                out.push_back({{i, i + 1, i + 2, i + 3}, i + 3, true});
+            break;
+        case GL_QUAD_STRIP:
+            for (std::size_t i = 0; i + 3 < n; i += 2)
+                out.push_back({{i, i + 1, i + 3, i + 2}, i + 3, false});
+            break;
+        default:  // GL_POLYGON
+            if (n >= 3) {
+                Polygon p{{}, 0, true};
+                for (std::size_t i = 0; i < n; ++i) p.corners.push_back(i);
+                out.push_back(p);
+            }
+            break;
+    }
+    return out;
+}
+
+// Whether P faces the viewer: the sign of its area in window coordinates.
+bool front_facing(const Polygon& p) {
+    const Matrix mvp = gl.projection.top() * gl.modelview.top();
+    std::vector<float> x, y;
+    for (std::size_t c : p.corners) {
+        const float* v = gl.vertices[c].position;
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = mvp.m[row] * v[0] + mvp.m[4 + row] * v[1] + mvp.m[8 + row] * v[2] +
+                        mvp.m[12 + row] * v[3];
+        x.push_back(clip[3] != 0 ? clip[0] / clip[3] : 0);
+        y.push_back(clip[3] != 0 ? clip[1] / clip[3] : 0);
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::size_t j = (i + 1) % x.size();
+        area += x[i] * y[j] - x[j] * y[i];
+    }
+    return gl.front_face == GL_CCW ? area > 0 : area < 0;
+}
+
+// Polygons drawn as points or outlines (glPolygonMode): each polygon is
+// culled and sorted by its facing on the CPU, then filled, outlined along
+// the edges whose flag is set, or marked at such vertices.
+void draw_polygon_modes() {
+    std::vector<Piece> triangles, lines, points;
+    const bool culling = is_enabled(GL_CULL_FACE);
+    for (const Polygon& p : polygons_of(gl.primitive, gl.vertices.size())) {
+        const bool front = front_facing(p);
+        if (culling && (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
+            continue;
+        const GLenum mode = gl.polygon_mode[front ? 0 : 1];
+        const std::size_t n = p.corners.size();
+        auto edge = [&](std::size_t k) { return !p.edge_flags || gl.edge_flags[p.corners[k]]; };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (mode == GL_FILL && k >= 1 && k + 1 < n)
+                triangles.push_back({{p.corners[0], p.corners[k], p.corners[k + 1]}, p.provoking});
+            if (mode == GL_LINE && edge(k))
+                lines.push_back({{p.corners[k], p.corners[(k + 1) % n], 0}, p.provoking});
+            if (mode == GL_POINT && edge(k)) points.push_back({{p.corners[k], 0, 0}, p.corners[k]});
+        }
+    }
+    emit(GL_TRIANGLES, triangles);
+    emit(GL_LINES, lines);
+    emit(GL_POINTS, points);
+}
+
+// Cuts the primitive collected since glBegin into ES pieces and draws it.
+void draw_collected() {
+    const GLenum mode = es_mode(gl.primitive);
+    if (mode == GL_TRIANGLES && (gl.polygon_mode[0] != GL_FILL || gl.polygon_mode[1] != GL_FILL))
+        return draw_polygon_modes();
+    static std::vector<Piece> pieces;
+    cut(gl.primitive, gl.vertices.size(), pieces);
+    emit(mode, pieces);
+}
+
+}  // namespace
+
+void add_vertex(float x, float y, float z, float w) {
+    ZELVAR_COMPILED([=] { add_vertex(x, y, z, w); });
+    if (!gl.inside_begin_end) return;  // outside glBegin/glEnd a vertex does nothing
+    Vertex v;
+    set4(v.position, x, y, z, w);
+    for (int i = 0; i < 3; ++i) v.normal[i] = gl.normal[i];
+    for (int i = 0; i < 4; ++i) v.color[i] = gl.color[i];
+    for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
+    set4(v.lighting_position, x, y, z, w);
+    gl.vertices.push_back(v);
+    gl.edge_flags.push_back(gl.edge_flag != GL_FALSE);
+}
+
+void set_color(float r, float g, float b, float a) {
+    ZELVAR_COMPILED([=] { set_color(r, g, b, a); });
+    set4(gl.color, r, g, b, a);
+    track_color_material();
+}
+
+void set_normal(float x, float y, float z) {
+    ZELVAR_COMPILED([=] { set_normal(x, y, z); });
     gl.normal[0] = x;
     gl.normal[1] = y;
     gl.normal[2] = z;
 }
-void GLAPIENTRY glNormal3fv(const GLfloat* v) { glNormal3f(v[0], v[1], v[2]); }
 
-void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { set4(gl.texcoord, s, t, 0, 1); }
-void GLAPIENTRY glTexCoord2fv(const GLfloat* v) { set4(gl.texcoord, v[0], v[1], 0, 1); }
-
-void GLAPIENTRY glColor3f(GLfloat r, GLfloat g, GLfloat b) { set_color(r, g, b, 1); }
-void GLAPIENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { set_color(r, g, b, a); }
-void GLAPIENTRY glColor3fv(const GLfloat* v) { set_color(v[0], v[1], v[2], 1); }
-void GLAPIENTRY glColor4fv(const GLfloat* v) { set_color(v[0], v[1], v[2], v[3]); }
-void GLAPIENTRY glColor3ub(GLubyte r, GLubyte g, GLubyte b) {
-    set_color(r / 255.0f, g / 255.0f, b / 255.0f, 1);
+void set_texcoord(float s, float t, float r, float q) {
+    ZELVAR_COMPILED([=] { set_texcoord(s, t, r, q); });
+    set4(gl.texcoord, s, t, r, q);
 }
-void GLAPIENTRY glColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
-    set_color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+
+void set_edge_flag(bool flag) {
+    ZELVAR_COMPILED([=] { set_edge_flag(flag); });
+    gl.edge_flag = flag ? GL_TRUE : GL_FALSE;
+}
+
+void begin(GLenum mode) {
+    ZELVAR_COMPILED([=] { begin(mode); });
+    if (refused_inside_begin_end()) return;
+    if (!valid_primitive(mode)) return record_error(GL_INVALID_ENUM);
+    gl.inside_begin_end = true;
+    gl.primitive = mode;
+    gl.vertices.clear();
+    gl.edge_flags.clear();
+}
+
+void end() {
+    ZELVAR_COMPILED([] { end(); });
+    if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
+    gl.inside_begin_end = false;
+    draw_collected();
+}
+
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+// Every variant of the vertex, colour, normal and texture coordinate
+// commands, by component count and type.
+#define ZELVAR_VERTEX(suffix, T)                                                               \
+    void GLAPIENTRY glVertex2##suffix(T x, T y) { add_vertex(float(x), float(y), 0, 1); }      \
+    void GLAPIENTRY glVertex3##suffix(T x, T y, T z) {                                         \
+        add_vertex(float(x), float(y), float(z), 1);                                           \
+    }                                                                                          \
+    void GLAPIENTRY glVertex4##suffix(T x, T y, T z, T w) {                                    \
+        add_vertex(float(x), float(y), float(z), float(w));                                    \
+    }                                                                                          \
+    void GLAPIENTRY glVertex2##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), 0, 1);                                            \
+    }                                                                                          \
+    void GLAPIENTRY glVertex3##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), float(v[2]), 1);                                  \
+    }                                                                                          \
+    void GLAPIENTRY glVertex4##suffix##v(const T* v) {                                         \
+        add_vertex(float(v[0]), float(v[1]), float(v[2]), float(v[3]));                        \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord1##suffix(T s) { set_texcoord(float(s), 0, 0, 1); }              \
+    void GLAPIENTRY glTexCoord2##suffix(T s, T t) { set_texcoord(float(s), float(t), 0, 1); }  \
+    void GLAPIENTRY glTexCoord3##suffix(T s, T t, T r) {                                       \
+        set_texcoord(float(s), float(t), float(r), 1);                                         \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord4##suffix(T s, T t, T r, T q) {                                  \
+        set_texcoord(float(s), float(t), float(r), float(q));                                  \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord1##suffix##v(const T* v) { set_texcoord(float(v[0]), 0, 0, 1); } \
+    void GLAPIENTRY glTexCoord2##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), 0, 1);                                          \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord3##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), float(v[2]), 1);                                \
+    }                                                                                          \
+    void GLAPIENTRY glTexCoord4##suffix##v(const T* v) {                                       \
+        set_texcoord(float(v[0]), float(v[1]), float(v[2]), float(v[3]));                      \
+    }                                                                                          \
+    void GLAPIENTRY glRect##suffix(T x1, T y1, T x2, T y2) {                                   \
+        rectangle(float(x1), float(y1), float(x2), float(y2));                                 \
+    }                                                                                          \
+    void GLAPIENTRY glRect##suffix##v(const T* a, const T* b) {                                \
+        rectangle(float(a[0]), float(a[1]), float(b[0]), float(b[1]));                         \
+    }
+
+#define ZELVAR_COLOR(suffix, T)                                                        \
+    void GLAPIENTRY glColor3##suffix(T r, T g, T b) {                                  \
+        set_color(component(r), component(g), component(b), 1);                        \
+    }                                                                                  \
+    void GLAPIENTRY glColor4##suffix(T r, T g, T b, T a) {                             \
+        set_color(component(r), component(g), component(b), component(a));             \
+    }                                                                                  \
+    void GLAPIENTRY glColor3##suffix##v(const T* v) {                                  \
+        set_color(component(v[0]), component(v[1]), component(v[2]), 1);               \
+    }                                                                                  \
+    void GLAPIENTRY glColor4##suffix##v(const T* v) {                                  \
+        set_color(component(v[0]), component(v[1]), component(v[2]), component(v[3])); \
+    }
+
+#define ZELVAR_NORMAL(suffix, T)                                       \
+    void GLAPIENTRY glNormal3##suffix(T x, T y, T z) {                 \
+        set_normal(component(x), component(y), component(z));          \
+    }                                                                  \
+    void GLAPIENTRY glNormal3##suffix##v(const T* v) {                 \
+        set_normal(component(v[0]), component(v[1]), component(v[2])); \
+    }
+
+namespace {
+
+// glRect: a polygon in the z = 0 plane, wound as OpenGL winds it.
+void rectangle(float x1, float y1, float x2, float y2) {
+    ZELVAR_COMPILED([=] { rectangle(x1, y1, x2, y2); });
+    if (refused_inside_begin_end()) return;
+    without_recording([=] {
+        begin(GL_POLYGON);
+        add_vertex(x1, y1, 0, 1);
+        add_vertex(x2, y1, 0, 1);
+        add_vertex(x2, y2, 0, 1);
+        add_vertex(x1, y2, 0, 1);
+        end();
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+void GLAPIENTRY glBegin(GLenum mode) { begin(mode); }
+void GLAPIENTRY glEnd(void) { end(); }
+
+ZELVAR_VERTEX(s, GLshort)
+ZELVAR_VERTEX(i, GLint)
+ZELVAR_VERTEX(f, GLfloat)
+ZELVAR_VERTEX(d, GLdouble)
+
+ZELVAR_COLOR(b, GLbyte)
+ZELVAR_COLOR(ub, GLubyte)
+ZELVAR_COLOR(s, GLshort)
+ZELVAR_COLOR(us, GLushort)
+ZELVAR_COLOR(i, GLint)
+ZELVAR_COLOR(ui, GLuint)
+ZELVAR_COLOR(f, GLfloat)
+ZELVAR_COLOR(d, GLdouble)
+
+ZELVAR_NORMAL(b, GLbyte)
+ZELVAR_NORMAL(s, GLshort)
+ZELVAR_NORMAL(i, GLint)
+ZELVAR_NORMAL(f, GLfloat)
+ZELVAR_NORMAL(d, GLdouble)
+
+void GLAPIENTRY glEdgeFlag(GLboolean flag) { set_edge_flag(flag != 0); }
+void GLAPIENTRY glEdgeFlagv(const GLboolean* flag) { set_edge_flag(*flag != 0); }
+
+void GLAPIENTRY glPolygonMode(GLenum face, GLenum mode) {
+    ZELVAR_COMPILED([=] { glPolygonMode(face, mode); });
+    if (refused_inside_begin_end()) return;
+    if (face != GL_FRONT && face != GL_BACK && face != GL_FRONT_AND_BACK)
+        return record_error(GL_INVALID_ENUM);
+    if (mode != GL_POINT && mode != GL_LINE && mode != GL_FILL)
+        return record_error(GL_INVALID_ENUM);
+    if (face != GL_BACK) gl.polygon_mode[0] = mode;
+    if (face != GL_FRONT) gl.polygon_mode[1] = mode;
 }
 
 }  // extern "C"

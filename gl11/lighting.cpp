@@ -3,6 +3,7 @@
 // force when they are given.
 #include <algorithm>
 
+#include "lists.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -124,7 +125,9 @@ void material(GLenum face, GLenum pname, const GLfloat* params) {
         case GL_AMBIENT_AND_DIFFUSE:
         case GL_SPECULAR:
         case GL_EMISSION:
-            return set_material(face, pname, params);
+            set_material(face, pname, params);
+            // What the current colour tracks stays the current colour.
+            return track_color_material();
         case GL_SHININESS:
             if (params[0] < 0 || params[0] > 128) return record_error(GL_INVALID_VALUE);
             return set_material(face, pname, params);
@@ -149,41 +152,53 @@ using namespace zelvar::gl11;
 extern "C" {
 
 void GLAPIENTRY glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_SPOT_DIRECTION ? 3 : scalar_light_parameter(pname) ? 1 : 4;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glLightfv(light, pname, v.data()); });
     set_light(light, pname, params);
 }
 
 void GLAPIENTRY glLightf(GLenum light, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glLightf(light, pname, param); });
     if (!scalar_light_parameter(pname)) return record_error(GL_INVALID_ENUM);
     set_light(light, pname, &param);
 }
 
 void GLAPIENTRY glLighti(GLenum light, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glLighti(light, pname, param); });
     glLightf(light, pname, static_cast<GLfloat>(param));
 }
 
 void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_LIGHT_MODEL_AMBIENT ? 4 : 1;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glLightModelfv(pname, v.data()); });
     set_light_model(pname, params);
 }
 
 void GLAPIENTRY glLightModelf(GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glLightModelf(pname, param); });
     if (pname == GL_LIGHT_MODEL_AMBIENT) return record_error(GL_INVALID_ENUM);
     set_light_model(pname, &param);
 }
 
 void GLAPIENTRY glLightModeli(GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glLightModeli(pname, param); });
     glLightModelf(pname, static_cast<GLfloat>(param));
 }
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_SHININESS ? 1 : pname == GL_COLOR_INDEXES ? 3 : 4;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glMaterialfv(face, pname, v.data()); });
     material(face, pname, params);
 }
 
 void GLAPIENTRY glMaterialf(GLenum face, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glMaterialf(face, pname, param); });
     if (pname != GL_SHININESS) return record_error(GL_INVALID_ENUM);
     material(face, pname, &param);
 }
 
 void GLAPIENTRY glColorMaterial(GLenum face, GLenum mode) {
+    ZELVAR_COMPILED([=] { glColorMaterial(face, mode); });
     if (refused_inside_begin_end()) return;
     if (!valid_face(face)) return record_error(GL_INVALID_ENUM);
     if (mode != GL_EMISSION && mode != GL_AMBIENT && mode != GL_DIFFUSE && mode != GL_SPECULAR &&

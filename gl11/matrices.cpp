@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
+#include "lists.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -17,6 +19,44 @@ Matrix operator*(const Matrix& a, const Matrix& b) {
             r.m[col * 4 + row] = a.m[row] * b.m[col * 4] + a.m[4 + row] * b.m[col * 4 + 1] +
                                  a.m[8 + row] * b.m[col * 4 + 2] + a.m[12 + row] * b.m[col * 4 + 3];
     return r;
+}
+
+Matrix inverse(const Matrix& m) {
+    // Gauss-Jordan elimination with partial pivoting, in double precision.
+    double a[4][8];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            a[r][c] = m.m[c * 4 + r];
+            a[r][c + 4] = r == c ? 1 : 0;
+        }
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
+        if (a[pivot][col] == 0) return identity_matrix();
+        for (int c = 0; c < 8; ++c) std::swap(a[col][c], a[pivot][c]);
+        const double scale = 1 / a[col][col];
+        for (int c = 0; c < 8; ++c) a[col][c] *= scale;
+        for (int r = 0; r < 4; ++r) {
+            if (r == col) continue;
+            const double factor = a[r][col];
+            for (int c = 0; c < 8; ++c) a[r][c] -= factor * a[col][c];
+        }
+    }
+    Matrix out;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) out.m[c * 4 + r] = static_cast<float>(a[r][c + 4]);
+    return out;
+}
+
+void plane_to_eye(const Matrix& m, const double* plane, float* eye) {
+    // A plane is a row vector: in eye coordinates it is p times M's inverse.
+    const Matrix inv = inverse(m);
+    for (int c = 0; c < 4; ++c) {
+        double v = 0;
+        for (int r = 0; r < 4; ++r) v += plane[r] * inv.m[c * 4 + r];
+        eye[c] = static_cast<float>(v);
+    }
 }
 
 MatrixStack& current_matrix_stack() {
@@ -69,6 +109,7 @@ using namespace zelvar::gl11;
 extern "C" {
 
 void GLAPIENTRY glMatrixMode(GLenum mode) {
+    ZELVAR_COMPILED([=] { glMatrixMode(mode); });
     if (refused_inside_begin_end()) return;
     if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
         return record_error(GL_INVALID_ENUM);
@@ -76,24 +117,34 @@ void GLAPIENTRY glMatrixMode(GLenum mode) {
 }
 
 void GLAPIENTRY glLoadIdentity(void) {
+    ZELVAR_COMPILED([=] { glLoadIdentity(); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = identity_matrix();
 }
 
 void GLAPIENTRY glLoadMatrixf(const GLfloat* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glLoadMatrixf(v.data()); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = from_array(m);
 }
 
 void GLAPIENTRY glLoadMatrixd(const GLdouble* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glLoadMatrixd(v.data()); });
     if (refused_inside_begin_end()) return;
     current_matrix_stack().top() = from_array(m);
 }
 
-void GLAPIENTRY glMultMatrixf(const GLfloat* m) { multiply_current(from_array(m)); }
-void GLAPIENTRY glMultMatrixd(const GLdouble* m) { multiply_current(from_array(m)); }
+void GLAPIENTRY glMultMatrixf(const GLfloat* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glMultMatrixf(v.data()); });
+    multiply_current(from_array(m));
+}
+void GLAPIENTRY glMultMatrixd(const GLdouble* m) {
+    ZELVAR_COMPILED([v = copy_of(m, 16)] { glMultMatrixd(v.data()); });
+    multiply_current(from_array(m));
+}
 
 void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glTranslatef(x, y, z); });
     Matrix m = identity_matrix();
     m.m[12] = x;
     m.m[13] = y;
@@ -102,6 +153,7 @@ void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glScalef(x, y, z); });
     Matrix m = identity_matrix();
     m.m[0] = x;
     m.m[5] = y;
@@ -110,11 +162,13 @@ void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    ZELVAR_COMPILED([=] { glRotatef(angle, x, y, z); });
     multiply_current(rotation(angle, x, y, z));
 }
 
 void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                         GLdouble near_val, GLdouble far_val) {
+    ZELVAR_COMPILED([=] { glOrtho(left, right, bottom, top, near_val, far_val); });
     if (refused_inside_begin_end()) return;
     if (left == right || bottom == top || near_val == far_val)
         return record_error(GL_INVALID_VALUE);
@@ -130,6 +184,7 @@ void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble
 
 void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                           GLdouble near_val, GLdouble far_val) {
+    ZELVAR_COMPILED([=] { glFrustum(left, right, bottom, top, near_val, far_val); });
     if (refused_inside_begin_end()) return;
     if (near_val <= 0 || far_val <= 0 || left == right || bottom == top || near_val == far_val)
         return record_error(GL_INVALID_VALUE);
@@ -144,6 +199,7 @@ void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdoub
 }
 
 void GLAPIENTRY glPushMatrix(void) {
+    ZELVAR_COMPILED([=] { glPushMatrix(); });
     if (refused_inside_begin_end()) return;
     MatrixStack& stack = current_matrix_stack();
     if (stack.entries.size() >= stack.max_depth) return record_error(GL_STACK_OVERFLOW);
@@ -151,6 +207,7 @@ void GLAPIENTRY glPushMatrix(void) {
 }
 
 void GLAPIENTRY glPopMatrix(void) {
+    ZELVAR_COMPILED([=] { glPopMatrix(); });
     if (refused_inside_begin_end()) return;
     MatrixStack& stack = current_matrix_stack();
     if (stack.entries.size() <= 1) return record_error(GL_STACK_UNDERFLOW);

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct Matrix {
 };
 Matrix identity_matrix();
 Matrix operator*(const Matrix& a, const Matrix& b);
+// The inverse of M; the identity when M has none.
+Matrix inverse(const Matrix& m);
+// The plane (a, b, c, d) given under the modelview M, in eye coordinates.
+void plane_to_eye(const Matrix& m, const double* plane, float* eye);
 
 struct MatrixStack {
     explicit MatrixStack(std::size_t max) : entries{identity_matrix()}, max_depth(max) {}
@@ -59,11 +65,20 @@ struct Material {
 };
 
 constexpr int kMaxLights = 8;
+constexpr int kMaxClipPlanes = 6;
+
+// Texture coordinate generation for one of s, t, r, q.
+struct TexGen {
+    GLenum mode = GL_EYE_LINEAR;
+    float object_plane[4] = {0, 0, 0, 0};
+    float eye_plane[4] = {0, 0, 0, 0};  // eye coordinates
+};
 constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
     int width = 0, height = 0;
-    GLenum base_format = 0;  // 0: no image
+    GLenum base_format = 0;      // 0: no image
+    GLenum internal_format = 0;  // as the program asked
 };
 
 struct Texture {
@@ -78,6 +93,15 @@ struct Texture {
     GLenum es_min_filter = 0, es_mag_filter = 0, es_wrap_s = 0, es_wrap_t = 0;
 };
 
+// One client vertex array as glVertexPointer and its kin describe it.
+struct ClientArray {
+    bool enabled = false;
+    GLint size = 4;
+    GLenum type = GL_FLOAT;
+    GLsizei stride = 0;
+    const void* pointer = nullptr;
+};
+
 struct PixelStore {
     GLint alignment = 4, row_length = 0, skip_rows = 0, skip_pixels = 0;
     GLboolean swap_bytes = GL_FALSE, lsb_first = GL_FALSE;
@@ -90,6 +114,7 @@ struct State {
     bool inside_begin_end = false;
     GLenum primitive = GL_POINTS;
     std::vector<Vertex> vertices;
+    std::vector<bool> edge_flags;  // one a vertex
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
@@ -111,6 +136,35 @@ struct State {
     GLenum shade_model = GL_SMOOTH;
     GLenum blend_src = GL_ONE, blend_dst = GL_ZERO;
     float point_size = 1;
+    float line_width = 1;
+    GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLboolean depth_mask = GL_TRUE;
+    float depth_range[2] = {0, 1};
+    GLint scissor[4] = {0, 0, 0, 0};
+    GLenum stencil_func = GL_ALWAYS;
+    GLint stencil_ref = 0;
+    GLuint stencil_value_mask = ~0u;
+    GLuint stencil_write_mask = ~0u;
+    GLenum stencil_fail = GL_KEEP, stencil_depth_fail = GL_KEEP, stencil_depth_pass = GL_KEEP;
+    float polygon_offset_factor = 0, polygon_offset_units = 0;
+    GLboolean edge_flag = GL_TRUE;
+    GLenum polygon_mode[2] = {GL_FILL, GL_FILL};  // front, back
+
+    // Alpha test, fog, clip planes (eye coordinates), coordinate generation.
+    GLenum alpha_func = GL_ALWAYS;
+    float alpha_ref = 0;
+    GLenum fog_mode = GL_EXP;
+    float fog_density = 1, fog_start = 0, fog_end = 1;
+    float fog_color[4] = {0, 0, 0, 0};
+    float clip_planes[kMaxClipPlanes][4] = {};
+    std::array<TexGen, 4> texgen;
+
+    // The raster position, in window coordinates, and what it carries.
+    float raster_position[4] = {0, 0, 0, 1};
+    bool raster_valid = true;
+    float raster_color[4] = {1, 1, 1, 1};
+    float raster_texcoord[4] = {0, 0, 0, 1};
+    float pixel_zoom[2] = {1, 1};
 
     // Lighting.
     std::array<Light, kMaxLights> lights;
@@ -129,6 +183,19 @@ struct State {
     float texture_env_color[4] = {0, 0, 0, 0};
     PixelStore unpack, pack;
 
+    // Client vertex arrays.
+    ClientArray vertex_array, normal_array, color_array, texcoord_array, edge_flag_array,
+        index_array;
+
+    // Display lists: each a sequence of calls with their arguments.
+    using List = std::vector<std::function<void()>>;
+    std::unordered_map<GLuint, std::shared_ptr<const List>> lists;
+    GLuint list_index = 0;  // the list being compiled, 0 for none
+    GLenum list_mode = 0;
+    List list_commands;
+    int list_depth = 0;  // lists executing, one inside another
+    GLuint list_base = 0;
+
     State();
 };
 
@@ -141,12 +208,42 @@ void record_error(GLenum error);
 bool refused_inside_begin_end();
 
 bool is_enabled(GLenum cap);
+// Whether CAP is a capability glEnable knows.
+bool is_capability(GLenum cap);
 // With GL_COLOR_MATERIAL on, the current colour becomes the selected material.
 void track_color_material();
 MatrixStack& current_matrix_stack();
 // The texture object bound to GL_TEXTURE_2D, created on first use as
 // OpenGL creates a texture object when a name is first bound.
 Texture& bound_texture();
+
+// The immediate-mode commands every variant and the vertex arrays go
+// through; each is compiled into a display list when one is being made.
+void begin(GLenum mode);
+void end();
+void add_vertex(float x, float y, float z, float w);
+void set_color(float r, float g, float b, float a);
+void set_normal(float x, float y, float z);
+void set_texcoord(float s, float t, float r, float q);
+void set_edge_flag(bool flag);
+
+// Whether the client array ARRAY (GL_VERTEX_ARRAY ...) is enabled; false
+// when ARRAY names none.
+bool client_array_enabled(GLenum array, bool* enabled);
+void set_client_state(GLenum array, bool on);
+
+// The glPushAttrib stack: emptied when the subset binds a new context.
+void clear_attrib_stack();
+std::size_t attrib_stack_depth();
+
+// Prints, once per feature, that FEATURE cannot be drawn over ES 2.
+void report_unsupported(const char* feature);
+
+// Draws a WIDTH x HEIGHT block of pixels at the raster position, zoomed:
+// RGBA bytes, or with SOLID_COLOR a mask of bytes (0: no fragment) drawn in
+// that colour (bitmaps).
+void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
+                          const float* solid_color = nullptr);
 
 // Draws one primitive with the current state: its vertices in ES order, or
 // its distinct vertices and the INDICES that list them in ES order.

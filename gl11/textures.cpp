@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "es2.h"
+#include "lists.h"
+#include "pixels.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -76,116 +78,6 @@ GLenum base_format(GLint internal) {
     }
 }
 
-// Components per pixel of a client pixel format, 0 for formats not taken.
-int format_components(GLenum format) {
-    switch (format) {
-        case GL_RED:
-        case GL_GREEN:
-        case GL_BLUE:
-        case GL_ALPHA:
-        case GL_LUMINANCE:
-            return 1;
-        case GL_LUMINANCE_ALPHA:
-            return 2;
-        case GL_RGB:
-            return 3;
-        case GL_RGBA:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-// Bytes per component of a client pixel type, 0 for types not taken.
-int type_size(GLenum type) {
-    switch (type) {
-        case GL_UNSIGNED_BYTE:
-        case GL_BYTE:
-            return 1;
-        case GL_UNSIGNED_SHORT:
-        case GL_SHORT:
-            return 2;
-        case GL_UNSIGNED_INT:
-        case GL_INT:
-        case GL_FLOAT:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-// One component of TYPE at P as a value in [0, 1] (signed types in [-1, 1]),
-// by OpenGL's conversion rules.
-float read_component(const unsigned char* p, GLenum type, bool swap) {
-    unsigned char b[4];
-    const int size = type_size(type);
-    for (int i = 0; i < size; ++i) b[i] = p[swap ? size - 1 - i : i];
-    switch (type) {
-        case GL_UNSIGNED_BYTE:
-            return b[0] / 255.0f;
-        case GL_BYTE:
-            return (2 * static_cast<int8_t>(b[0]) + 1) / 255.0f;
-        case GL_UNSIGNED_SHORT: {
-            uint16_t v;
-            std::memcpy(&v, b, 2);
-            return v / 65535.0f;
-        }
-        case GL_SHORT: {
-            int16_t v;
-            std::memcpy(&v, b, 2);
-            return (2.0f * v + 1) / 65535.0f;
-        }
-        case GL_UNSIGNED_INT: {
-            uint32_t v;
-            std::memcpy(&v, b, 4);
-            return static_cast<float>(v / 4294967295.0);
-        }
-        case GL_INT: {
-            int32_t v;
-            std::memcpy(&v, b, 4);
-            return static_cast<float>((2.0 * v + 1) / 4294967295.0);
-        }
-        default: {
-            float v;
-            std::memcpy(&v, b, 4);
-            return v;
-        }
-    }
-}
-
-// A client pixel as OpenGL's pixel transfer sees it: red, green, blue, alpha.
-void expand_pixel(const float* c, GLenum format, float* rgba) {
-    rgba[0] = rgba[1] = rgba[2] = 0;
-    rgba[3] = 1;
-    switch (format) {
-        case GL_RED:
-            rgba[0] = c[0];
-            break;
-        case GL_GREEN:
-            rgba[1] = c[0];
-            break;
-        case GL_BLUE:
-            rgba[2] = c[0];
-            break;
-        case GL_ALPHA:
-            rgba[3] = c[0];
-            break;
-        case GL_LUMINANCE:
-            rgba[0] = rgba[1] = rgba[2] = c[0];
-            break;
-        case GL_LUMINANCE_ALPHA:
-            rgba[0] = rgba[1] = rgba[2] = c[0];
-            rgba[3] = c[1];
-            break;
-        case GL_RGB:
-            std::copy(c, c + 3, rgba);
-            break;
-        case GL_RGBA:
-            std::copy(c, c + 4, rgba);
-            break;
-    }
-}
-
 struct EsFormat {
     GLenum format;
     int components;
@@ -217,53 +109,34 @@ unsigned char to_byte(float v) {
 // border of BORDER texels) and packs it tightly as the ES format of BASE.
 std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
                                          GLenum format, GLenum type, GLenum base) {
-    const PixelStore& u = gl.unpack;
-    const int n = format_components(format);
-    const int size = type_size(type);
-    const std::size_t row_pixels =
-        static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width + 2 * border);
-    const std::size_t row_bytes = row_pixels * n * size;
-    const std::size_t align = static_cast<std::size_t>(u.alignment);
-    const std::size_t stride =
-        size >= static_cast<int>(align) ? row_bytes : (row_bytes + align - 1) / align * align;
-    const auto* start = static_cast<const unsigned char*>(pixels) +
-                        static_cast<std::size_t>(u.skip_rows + border) * stride +
-                        static_cast<std::size_t>(u.skip_pixels + border) * n * size;
-
+    const std::vector<float> rgba = unpack_rgba(pixels, width, height, border, format, type);
     const EsFormat out_format = es_format(base);
     std::vector<unsigned char> out(static_cast<std::size_t>(width) * height *
                                    out_format.components);
     unsigned char* dst = out.data();
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* src = start + static_cast<std::size_t>(y) * stride;
-        const std::size_t pixel_bytes = static_cast<std::size_t>(n) * size;
-        for (int x = 0; x < width; ++x, src += pixel_bytes) {
-            float c[4], rgba[4];
-            for (int i = 0; i < n; ++i)
-                c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
-            expand_pixel(c, format, rgba);
-            switch (base) {
-                case GL_ALPHA:
-                    *dst++ = to_byte(rgba[3]);
-                    break;
-                case GL_LUMINANCE:
-                    *dst++ = to_byte(rgba[0]);
-                    break;
-                case GL_LUMINANCE_ALPHA:
-                    *dst++ = to_byte(rgba[0]);
-                    *dst++ = to_byte(rgba[3]);
-                    break;
-                case GL_INTENSITY:
-                    *dst++ = to_byte(rgba[0]);
-                    *dst++ = to_byte(rgba[0]);
-                    break;
-                case GL_RGB:
-                    for (int i = 0; i < 3; ++i) *dst++ = to_byte(rgba[i]);
-                    break;
-                default:
-                    for (int i = 0; i < 4; ++i) *dst++ = to_byte(rgba[i]);
-                    break;
-            }
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const float* c = &rgba[i];
+        switch (base) {
+            case GL_ALPHA:
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_LUMINANCE:
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_LUMINANCE_ALPHA:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_INTENSITY:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_RGB:
+                for (int k = 0; k < 3; ++k) *dst++ = to_byte(c[k]);
+                break;
+            default:
+                for (int k = 0; k < 4; ++k) *dst++ = to_byte(c[k]);
+                break;
         }
     }
     return out;
@@ -381,6 +254,13 @@ TextureUse prepare_texture() {
         use.wrap[0] = t.wrap_s == GL_REPEAT ? 0 : t.wrap_s == GL_CLAMP ? 1 : 2;
         use.wrap[1] = t.wrap_t == GL_REPEAT ? 0 : t.wrap_t == GL_CLAMP ? 1 : 2;
         use.linear = t.mag_filter == GL_LINEAR;
+        use.min_linear = t.min_filter == GL_LINEAR || t.min_filter == GL_LINEAR_MIPMAP_NEAREST ||
+                         t.min_filter == GL_LINEAR_MIPMAP_LINEAR;
+        // OpenGL minifies above a level of detail of 0.5 when a linear
+        // magnification meets a nearest mipmap filter, above 0 otherwise.
+        const bool half = use.linear && (t.min_filter == GL_NEAREST_MIPMAP_NEAREST ||
+                                         t.min_filter == GL_NEAREST_MIPMAP_LINEAR);
+        use.min_threshold = half ? 2.0f : 1.0f;
         std::copy(t.border_color, t.border_color + 4, use.border);
         set_es_parameter(GL_TEXTURE_MIN_FILTER, GL_NEAREST, &t.es_min_filter);
         set_es_parameter(GL_TEXTURE_MAG_FILTER, GL_NEAREST, &t.es_mag_filter);
@@ -438,38 +318,47 @@ GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
 }
 
 void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
+    ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
     gl.bound_texture = texture;
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &value);
 }
 
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &param);
 }
 
 void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexParameterfv(target, pname, v.data()); });
     texture_parameter(target, pname, params);
 }
 
 void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexEnvi(target, pname, param); });
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
     texture_env(target, pname, &value);
 }
 
 void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexEnvf(target, pname, param); });
     if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
     texture_env(target, pname, &param);
 }
 
 void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
+    const std::size_t n = pname == GL_TEXTURE_ENV_COLOR ? 4 : 1;
+    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexEnvfv(target, pname, v.data()); });
     texture_env(target, pname, params);
 }
 
@@ -514,6 +403,12 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexImage2D(target, level, internalformat, width, height, border, format, type,
+                         image.pixels());
+        });
+    });
     if (refused_inside_begin_end() || !valid_target(target)) return;
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
@@ -528,12 +423,182 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
     Texture& t = bound_texture();
-    t.levels[level] = TextureLevel{w, h, base};
+    t.levels[level] = TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
     const EsFormat out = es_format(base);
     std::vector<unsigned char> data;
     if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
     es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                   GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+}
+
+void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                GLsizei width, GLsizei height, GLenum format, GLenum type,
+                                const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexSubImage2D(target, level, xoffset, yoffset, width, height, format, type,
+                            image.pixels());
+        });
+    });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    Texture& t = bound_texture();
+    const TextureLevel& l = t.levels[static_cast<std::size_t>(level)];
+    if (l.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
+    if (xoffset < 0 || yoffset < 0 || xoffset + width > l.width || yoffset + height > l.height)
+        return record_error(GL_INVALID_VALUE);
+    if (width == 0 || height == 0 || !pixels) return;
+    const EsFormat out = es_format(l.base_format);
+    const std::vector<unsigned char> data =
+        convert_image(pixels, width, height, 0, format, type, l.base_format);
+    es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
+                     GL_UNSIGNED_BYTE, data.data());
+}
+
+void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
+                                 GLint y, GLsizei width, GLsizei height, GLint border) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    const GLenum base = base_format(static_cast<GLint>(internalformat));
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
+    // The framebuffer's pixels read back, then handed over as an image of
+    // the internal format (ES copies only formats its framebuffer holds).
+    const int w = width - 2 * border, h = height - 2 * border;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (w > 0 && h > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x + border, y + border, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    without_recording([&] {
+        with_unpack(tightly_packed(), [&] {
+            glTexImage2D(target, level, static_cast<GLint>(internalformat), w, h, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, w > 0 && h > 0 ? rgba.data() : nullptr);
+        });
+    });
+}
+
+void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                    GLint x, GLint y, GLsizei width, GLsizei height) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, width, height); });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height) * 4);
+    if (width > 0 && height > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    without_recording([&] {
+        with_unpack(tightly_packed(), [&] {
+            glTexSubImage2D(target, level, xoffset, yoffset, width, height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, rgba.data());
+        });
+    });
+}
+
+void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    // Each component is kept in 8 bits.
+    const GLenum b = l.base_format;
+    const bool color = b == GL_RGB || b == GL_RGBA;
+    switch (pname) {
+        case GL_TEXTURE_WIDTH:
+            *params = l.width;
+            return;
+        case GL_TEXTURE_HEIGHT:
+            *params = l.height;
+            return;
+        case GL_TEXTURE_BORDER:
+            *params = 0;
+            return;
+        case GL_TEXTURE_INTERNAL_FORMAT:
+            *params = static_cast<GLint>(l.internal_format);
+            return;
+        case GL_TEXTURE_RED_SIZE:
+        case GL_TEXTURE_GREEN_SIZE:
+        case GL_TEXTURE_BLUE_SIZE:
+            *params = color ? 8 : 0;
+            return;
+        case GL_TEXTURE_ALPHA_SIZE:
+            *params = b == GL_ALPHA || b == GL_RGBA || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_LUMINANCE_SIZE:
+            *params = b == GL_LUMINANCE || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_INTENSITY_SIZE:
+            *params = b == GL_INTENSITY ? 8 : 0;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLint>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        for (int i = 0; i < 4; ++i)
+            params[i] =
+                static_cast<GLint>(std::floor(gl.texture_env_color[i] * 2147483647.0 + 0.5));
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexEnvfv(GLenum target, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLfloat>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        std::copy(gl.texture_env_color, gl.texture_env_color + 4, params);
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pname,
+                                         GLfloat* params) {
+    GLint value = 0;
+    const GLenum before = gl.error;
+    glGetTexLevelParameteriv(target, level, pname, &value);
+    if (gl.error == before) *params = static_cast<GLfloat>(value);
+}
+
+void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    const Texture& t = bound_texture();
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            *params = static_cast<GLint>(t.min_filter);
+            return;
+        case GL_TEXTURE_MAG_FILTER:
+            *params = static_cast<GLint>(t.mag_filter);
+            return;
+        case GL_TEXTURE_WRAP_S:
+            *params = static_cast<GLint>(t.wrap_s);
+            return;
+        case GL_TEXTURE_WRAP_T:
+            *params = static_cast<GLint>(t.wrap_t);
+            return;
+        case GL_TEXTURE_RESIDENT:
+            *params = GL_TRUE;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
 }
 
 }  // extern "C"

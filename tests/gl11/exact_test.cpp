@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "exact_fixture.h"
 #include "matrices.h"
-#include "offscreen_context.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -22,23 +22,6 @@ using support::Matrix;
 using support::multiply;
 using support::rotation_x;
 using support::translation;
-
-// Each test gets a fresh context in OpenGL's initial state.
-class Exact : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        context_ = open_context_or_die(64, 64);
-        WIDTH = 800;
-        HEIGHT = 600;
-    }
-    std::unique_ptr<OffscreenContext> context_;
-};
-
-std::vector<GLenum> errors() {
-    std::vector<GLenum> out;
-    for (GLenum e; out.size() < 8 && (e = glGetError()) != GL_NO_ERROR;) out.push_back(e);
-    return out;
-}
 
 // The subset's float arithmetic lands a little further from the exact value.
 void expect_matrix_near(const Matrix& actual, const Matrix& expected) {

@@ -1,0 +1,62 @@
+// Pixel transfer: client images read under the unpack state and written
+// under the pack state, in any of OpenGL 1.1's colour formats and types.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "state.h"
+
+namespace zelvar::gl11 {
+
+// Components per pixel of a colour format, 0 for formats not taken.
+int format_components(GLenum format);
+// Bytes per component of a pixel type, 0 for types not taken.
+int type_size(GLenum type);
+
+// Where a WIDTH-pixel-wide client image's rows start under STORE.
+struct ImageLayout {
+    std::size_t pixel_bytes = 0;
+    std::size_t stride = 0;  // bytes from one row to the next
+    std::size_t start = 0;   // bytes from the pointer to the first pixel used
+};
+ImageLayout image_layout(const PixelStore& store, int width, GLenum format, GLenum type);
+// The bytes a WIDTH x HEIGHT client image covers under STORE, skips included.
+std::size_t image_bytes(const PixelStore& store, int width, int height, GLenum format, GLenum type);
+
+// Reads a WIDTH x HEIGHT client image under the unpack state, skipping a
+// border of BORDER pixels, as red, green, blue, alpha floats, bottom row first.
+std::vector<float> unpack_rgba(const void* pixels, int width, int height, int border, GLenum format,
+                               GLenum type);
+// Writes WIDTH x HEIGHT red, green, blue, alpha floats to a client image
+// under the pack state.
+void pack_rgba(const std::vector<float>& rgba, int width, int height, GLenum format, GLenum type,
+               void* pixels);
+
+// A client image copied for a display list, with the unpack state that lays
+// its bytes out.
+struct ImageCopy {
+    std::vector<unsigned char> bytes;
+    PixelStore store;
+    const void* pixels() const { return bytes.empty() ? nullptr : bytes.data(); }
+};
+ImageCopy copy_image(const void* pixels, int width, int height, GLenum format, GLenum type);
+// The store of tightly packed rows: alignment 1, nothing skipped.
+inline PixelStore tightly_packed() {
+    PixelStore store;
+    store.alignment = 1;
+    return store;
+}
+
+// Runs CALL under the unpack state STORE, then restores the current one.
+template <typename F>
+void with_unpack(const PixelStore& store, F call) {
+    const PixelStore saved = gl.unpack;
+    gl.unpack = store;
+    call();
+    gl.unpack = saved;
+}
+
+}  // namespace zelvar::gl11

@@ -1,0 +1,107 @@
+// Runs piglit's OpenGL tests through the subset. Loaded with LD_PRELOAD into
+// each test, it
+// - turns the test's request for a desktop OpenGL context into one for an
+//   OpenGL ES 2 context (waffle_config_choose),
+// - binds the subset to each new context the test makes current
+//   (waffle_make_current),
+// - answers every lookup of an OpenGL function with the subset's own
+//   (glXGetProcAddress, glXGetProcAddressARB, and waffle's lookups).
+// piglit looks its functions up through libGL's glXGetProcAddressARB even on
+// surfaceless EGL, and waffle loads libEGL with dlopen, so these are the
+// places to step in; EGL itself is left alone.
+#include <dlfcn.h>
+#include <waffle.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "entry_points.h"
+#include "gl11.h"
+
+namespace {
+
+// The real function NAME of the library after this one.
+template <typename Function>
+Function next_definition(const char* name) {
+    void* found = dlsym(RTLD_NEXT, name);
+    if (!found) std::fprintf(stderr, "zelvar: piglit interposer: %s: not found\n", name);
+    return reinterpret_cast<Function>(found);
+}
+
+// The ES 2 entry points the subset draws with, from the EGL that waffle has
+// loaded.
+void* es_entry_point(const char* name) {
+    using GetProcAddress = void* (*)(const char*);
+    static const GetProcAddress get_proc_address = [] {
+        void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!egl) egl = dlopen("libEGL.so.1", RTLD_LAZY);
+        return egl ? reinterpret_cast<GetProcAddress>(dlsym(egl, "eglGetProcAddress")) : nullptr;
+    }();
+    return get_proc_address ? get_proc_address(name) : nullptr;
+}
+
+bool is_version_or_profile(int32_t key) {
+    return key == WAFFLE_CONTEXT_MAJOR_VERSION || key == WAFFLE_CONTEXT_MINOR_VERSION ||
+           key == WAFFLE_CONTEXT_PROFILE || key == WAFFLE_CONTEXT_FORWARD_COMPATIBLE;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A desktop OpenGL request (any version, compatibility profile) becomes an
+// ES 2 request; a core profile request is refused, since the subset is
+// OpenGL 1.1 and a core context would be Mesa's own, so piglit goes on to ask
+// for a compatibility context.
+waffle_config* waffle_config_choose(waffle_display* display, const int32_t attrib_list[]) {
+    using Choose = waffle_config* (*)(waffle_display*, const int32_t[]);
+    static const Choose choose = next_definition<Choose>("waffle_config_choose");
+    if (!choose) return nullptr;
+    bool desktop = false;
+    bool core = false;
+    for (const int32_t* a = attrib_list; a && a[0] != WAFFLE_NONE; a += 2) {
+        if (a[0] == WAFFLE_CONTEXT_API && a[1] == WAFFLE_CONTEXT_OPENGL) desktop = true;
+        if (a[0] == WAFFLE_CONTEXT_PROFILE && a[1] == WAFFLE_CONTEXT_CORE_PROFILE) core = true;
+    }
+    if (!desktop) return choose(display, attrib_list);
+    if (core) {
+        std::fprintf(stderr, "zelvar: core profile context: the subset offers OpenGL 1.1 only\n");
+        return nullptr;
+    }
+    std::vector<int32_t> rewritten;
+    for (const int32_t* a = attrib_list; a[0] != WAFFLE_NONE; a += 2) {
+        if (is_version_or_profile(a[0])) continue;
+        rewritten.push_back(a[0]);
+        rewritten.push_back(a[0] == WAFFLE_CONTEXT_API ? WAFFLE_CONTEXT_OPENGL_ES2 : a[1]);
+    }
+    rewritten.push_back(WAFFLE_NONE);
+    return choose(display, rewritten.data());
+}
+
+// The subset keeps one context's state: it is bound afresh whenever a
+// different context becomes current.
+bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_context* context) {
+    using MakeCurrent = bool (*)(waffle_display*, waffle_window*, waffle_context*);
+    static const MakeCurrent make_current = next_definition<MakeCurrent>("waffle_make_current");
+    static waffle_context* bound = nullptr;
+    if (!make_current || !make_current(display, window, context)) return false;
+    if (!context || context == bound) return true;
+    if (zelvar_gl11_load(&es_entry_point) != 1) return false;  // the subset said why
+    bound = context;
+    return true;
+}
+
+void* glXGetProcAddressARB(const unsigned char* name) {
+    return subset_entry_point(reinterpret_cast<const char*>(name));
+}
+
+void* glXGetProcAddress(const unsigned char* name) {
+    return subset_entry_point(reinterpret_cast<const char*>(name));
+}
+
+void* waffle_get_proc_address(const char* name) { return subset_entry_point(name); }
+
+void* waffle_dl_sym(int32_t, const char* name) { return subset_entry_point(name); }
+
+}  // extern "C"
