@@ -3,6 +3,7 @@
 // glBegin/glEnd does.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "lists.h"
 #include "state.h"
@@ -144,15 +145,33 @@ ClientArray* client_array(GLenum array) {
     }
 }
 
+bool valid_mode(GLenum mode) { return mode <= GL_POLYGON; }
+
+// Runs DRAW, an array draw. In a display list it is kept as one command
+// holding the vertices it read, refused inside glBegin/glEnd when the list
+// runs, as the draw itself would be.
+template <typename Draw>
+void array_draw(Draw draw) {
+    if (!recording()) return draw();
+    State::List outer;
+    std::swap(outer, gl.list_commands);
+    draw();
+    State::List inner;
+    std::swap(inner, gl.list_commands);
+    gl.list_commands = std::move(outer);
+    keep([inner = std::move(inner)] {
+        if (refused_inside_begin_end()) return;
+        for (const auto& command : inner) command();
+    });
+}
+
+}  // namespace
+
 void set_client_state(GLenum array, bool on) {
     ClientArray* a = client_array(array);
     if (!a) return record_error(GL_INVALID_ENUM);
     a->enabled = on;
 }
-
-bool valid_mode(GLenum mode) { return mode <= GL_POLYGON; }
-
-}  // namespace
 
 bool client_array_enabled(GLenum array, bool* enabled) {
     const ClientArray* a = client_array(array);
@@ -216,10 +235,12 @@ void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     if (refused_inside_begin_end()) return;
     if (!valid_mode(mode)) return record_error(GL_INVALID_ENUM);
     if (count < 0 || first < 0) return record_error(GL_INVALID_VALUE);
-    if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
-    begin(mode);
-    for (GLsizei k = 0; k < count; ++k) array_element(first + k);
-    end();
+    array_draw([=] {
+        if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
+        begin(mode);
+        for (GLsizei k = 0; k < count; ++k) array_element(first + k);
+        end();
+    });
 }
 
 void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
@@ -228,24 +249,26 @@ void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GL
     if (count < 0) return record_error(GL_INVALID_VALUE);
     if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
         return record_error(GL_INVALID_ENUM);
-    if (!gl.vertex_array.enabled) return;
-    begin(mode);
-    const auto* bytes = static_cast<const unsigned char*>(indices);
-    for (GLsizei k = 0; k < count; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        GLuint index = 0;
-        if (type == GL_UNSIGNED_BYTE) {
-            index = bytes[at];
-        } else if (type == GL_UNSIGNED_SHORT) {
-            GLushort v;
-            std::memcpy(&v, bytes + 2 * at, 2);
-            index = v;
-        } else {
-            std::memcpy(&index, bytes + 4 * at, 4);
+    array_draw([=] {
+        if (!gl.vertex_array.enabled) return;
+        begin(mode);
+        const auto* bytes = static_cast<const unsigned char*>(indices);
+        for (GLsizei k = 0; k < count; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            GLuint index = 0;
+            if (type == GL_UNSIGNED_BYTE) {
+                index = bytes[at];
+            } else if (type == GL_UNSIGNED_SHORT) {
+                GLushort v;
+                std::memcpy(&v, bytes + 2 * at, 2);
+                index = v;
+            } else {
+                std::memcpy(&index, bytes + 4 * at, 4);
+            }
+            array_element(static_cast<GLint>(index));
         }
-        array_element(static_cast<GLint>(index));
-    }
-    end();
+        end();
+    });
 }
 
 void GLAPIENTRY glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid* pointer) {

@@ -17,6 +17,9 @@ State::State() {
     // Light 0 alone starts white; the others start black.
     for (int i = 0; i < 4; ++i) lights[0].diffuse[i] = lights[0].specular[i] = 1;
     enabled[GL_DITHER] = true;
+    // s and t start as the planes x = 0 and y = 0 would give them.
+    texgen[0].object_plane[0] = texgen[0].eye_plane[0] = 1;
+    texgen[1].object_plane[1] = texgen[1].eye_plane[1] = 1;
 }
 
 void record_error(GLenum error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -24,39 +25,61 @@ struct Uniform {
     std::vector<float> last;
 };
 
-enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Mat4, Int };
+enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
+
+// Every uniform of the shaders, once: member and GLSL name "u_" + member.
+#define ZELVAR_UNIFORMS(X)                                                                     \
+    X(mvp)                                                                                     \
+    X(modelview) X(normal_matrix) X(texture_matrix) X(point_size) X(viewport) X(scene_ambient) \
+        X(light_ambient) X(light_diffuse) X(light_specular) X(light_position) X(light_spot)    \
+            X(light_attenuation) X(material) X(color_material) X(texture) X(env_color)         \
+                X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)    \
+                    X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
 struct Program {
     GLuint id = 0;
-    Uniform mvp, modelview, normal_matrix, texture_matrix, point_size, viewport;
-    Uniform scene_ambient, light_ambient, light_diffuse, light_specular, light_position, light_spot,
-        light_attenuation, material, color_material;
-    Uniform texture, env_color, texture_size, wrap, linear, border_color;
+#define ZELVAR_UNIFORM_MEMBER(name) Uniform name;
+    ZELVAR_UNIFORMS(ZELVAR_UNIFORM_MEMBER)
+#undef ZELVAR_UNIFORM_MEMBER
 };
 
-// The features a draw needs, which pick its program.
-enum Feature : unsigned {
-    kLighting = 1u << 0,
-    kLocalViewer = 1u << 1,
-    kSpot = 1u << 2,
-    kNormalize = 1u << 3,
-    kColorMaterial = 1u << 4,
-    kTwoSide = 1u << 5,
-    kTexturing = 1u << 6,
-    kSampleInShader = 1u << 7,
-    kPoints = 1u << 8,
-    kProjectiveTexcoord = 1u << 9,
-    kTexelColor = 1u << 10,
-    kTexelAlpha = 1u << 11,
-    kTexelIntensity = 1u << 12,
-    kEnvShift = 13,        // 2 bits: modulate, decal, blend, replace
-    kLightCountShift = 15  // 4 bits: 1 to 8 lights
+// The features a draw needs, which pick its program; each becomes a
+// #define of the shaders.
+struct ProgramKey {
+    unsigned lighting : 1;
+    unsigned light_count : 4;  // 1 to 8
+    unsigned local_viewer : 1;
+    unsigned spot : 1;
+    unsigned normalize : 1;
+    unsigned color_material : 1;
+    unsigned two_side : 1;
+    unsigned texturing : 1;
+    unsigned sample_in_shader : 1;
+    unsigned points : 1;
+    unsigned projective_texcoord : 1;
+    unsigned texel_color : 1;
+    unsigned texel_alpha : 1;
+    unsigned texel_intensity : 1;
+    unsigned env : 2;          // modulate, decal, blend, replace
+    unsigned alpha_func : 3;   // 0: no alpha test, else the function - GL_NEVER + 1
+    unsigned fog : 2;          // 0: none, linear, exp, exp2
+    unsigned clip_planes : 3;  // enabled planes, packed to the front
+    unsigned texgen : 8;       // 2 bits each for s, t, r, q: none, object, eye, sphere
+    unsigned derivatives : 1;  // the fragment shader may use dFdx/dFdy
+
+    std::uint64_t bits() const {
+        std::uint64_t b = 0;
+        std::memcpy(&b, this, std::min(sizeof b, sizeof *this));
+        return b;
+    }
 };
+static_assert(sizeof(ProgramKey) <= sizeof(std::uint64_t), "the key fits 64 bits");
 
 struct Context {
-    std::map<unsigned, Program> programs;
+    std::map<std::uint64_t, Program> programs;
+    bool derivatives = false;  // ES offers GL_OES_standard_derivatives
     Program* current = nullptr;
     GLuint vertex_buffer = 0, index_buffer = 0;
 };
@@ -72,8 +95,6 @@ void set(Uniform& u, Kind kind, const float* values, std::size_t count) {
             return es.Uniform1fv(u.location, static_cast<GLsizei>(count), values);
         case Kind::Vec2:
             return es.Uniform2fv(u.location, static_cast<GLsizei>(count / 2), values);
-        case Kind::Vec3:
-            return es.Uniform3fv(u.location, static_cast<GLsizei>(count / 3), values);
         case Kind::Vec4:
             return es.Uniform4fv(u.location, static_cast<GLsizei>(count / 4), values);
         case Kind::Mat3:
@@ -203,8 +224,38 @@ void upload_texturing(Program& program, const TextureUse& use) {
     set(program.texture_size, Kind::Vec2, use.size, 2);
     const float wrap[2] = {float(use.wrap[0]), float(use.wrap[1])};
     set(program.wrap, Kind::Vec2, wrap, 2);
-    set_int(program.linear, use.linear);
+    const float linear[4] = {float(use.linear), float(use.min_linear), use.min_threshold, 0};
+    set(program.linear, Kind::Vec4, linear, 4);
     set(program.border_color, Kind::Vec4, use.border, 4);
+}
+
+// Alpha test, fog, clip planes and texture coordinate generation.
+void upload_fragment_state(Program& program, const ProgramKey& key) {
+    if (key.alpha_func) set(program.alpha_ref, Kind::Float, &gl.alpha_ref, 1);
+    if (key.fog) {
+        set(program.fog_color, Kind::Vec4, gl.fog_color, 4);
+        const float range = gl.fog_end - gl.fog_start;
+        const float fog[4] = {gl.fog_density, gl.fog_start, gl.fog_end, range != 0 ? 1 / range : 0};
+        set(program.fog_parameters, Kind::Vec4, fog, 4);
+    }
+    if (key.clip_planes) {
+        float planes[kMaxClipPlanes * 4];
+        std::size_t n = 0;
+        for (int i = 0; i < kMaxClipPlanes; ++i)
+            if (is_enabled(GL_CLIP_PLANE0 + i))
+                for (int k = 0; k < 4; ++k) planes[n++] = gl.clip_planes[i][k];
+        set(program.clip_plane, Kind::Vec4, planes, n);
+    }
+    if (key.texgen) {
+        float object[16], eye[16];
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 4; ++k) {
+                object[i * 4 + k] = gl.texgen[i].object_plane[k];
+                eye[i * 4 + k] = gl.texgen[i].eye_plane[k];
+            }
+        set(program.texgen_object, Kind::Vec4, object, 16);
+        set(program.texgen_eye, Kind::Vec4, eye, 16);
+    }
 }
 
 GLuint compile(GLenum type, const std::string& source, const char* what) {
@@ -223,41 +274,55 @@ GLuint compile(GLenum type, const std::string& source, const char* what) {
     return shader;
 }
 
-std::string defines(unsigned features) {
+std::string defines(const ProgramKey& key) {
     std::string d;
-    const struct {
-        unsigned bit;
-        const char* name;
-    } names[] = {{kLighting, "LIGHTING"},
-                 {kLocalViewer, "LOCAL_VIEWER"},
-                 {kSpot, "SPOT"},
-                 {kNormalize, "NORMALIZE"},
-                 {kColorMaterial, "COLOR_MATERIAL"},
-                 {kTwoSide, "TWO_SIDE"},
-                 {kTexturing, "TEXTURING"},
-                 {kSampleInShader, "SAMPLE_IN_SHADER"},
-                 {kPoints, "POINTS"},
-                 {kProjectiveTexcoord, "PROJECTIVE_TEXCOORD"},
-                 {kTexelColor, "TEXEL_COLOR"},
-                 {kTexelAlpha, "TEXEL_ALPHA"},
-                 {kTexelIntensity, "TEXEL_INTENSITY"}};
-    for (const auto& n : names)
-        if (features & n.bit) d += std::string("#define ") + n.name + "\n";
-    if (features & kLighting)
-        d += "#define LIGHT_COUNT " + std::to_string((features >> kLightCountShift) & 15u) + "\n";
-    if (features & kTexturing) {
+    auto define = [&d](bool on, const char* name) {
+        if (on) d += std::string("#define ") + name + "\n";
+    };
+    auto value = [&d](const char* name, unsigned v) {
+        d += std::string("#define ") + name + " " + std::to_string(v) + "\n";
+    };
+    define(key.lighting, "LIGHTING");
+    define(key.local_viewer, "LOCAL_VIEWER");
+    define(key.spot, "SPOT");
+    define(key.normalize, "NORMALIZE");
+    define(key.color_material, "COLOR_MATERIAL");
+    define(key.two_side, "TWO_SIDE");
+    define(key.texturing, "TEXTURING");
+    define(key.sample_in_shader, "SAMPLE_IN_SHADER");
+    define(key.points, "POINTS");
+    define(key.projective_texcoord, "PROJECTIVE_TEXCOORD");
+    define(key.texel_color, "TEXEL_COLOR");
+    define(key.texel_alpha, "TEXEL_ALPHA");
+    define(key.texel_intensity, "TEXEL_INTENSITY");
+    define(key.derivatives, "DERIVATIVES");
+    if (key.lighting) value("LIGHT_COUNT", key.light_count);
+    if (key.texturing) {
         const char* modes[] = {"ENV_MODULATE", "ENV_DECAL", "ENV_BLEND", "ENV_REPLACE"};
-        d += std::string("#define ") + modes[(features >> kEnvShift) & 3u] + "\n";
+        define(true, modes[key.env]);
     }
+    if (key.alpha_func) value("ALPHA_FUNC", key.alpha_func - 1);  // 0 never ... 7 always
+    if (key.fog) value("FOG", key.fog);
+    if (key.clip_planes) value("CLIP_PLANES", key.clip_planes);
+    if (key.texgen) {
+        define((key.texgen & 3u) == 3u || ((key.texgen >> 2) & 3u) == 3u, "SPHERE_MAP");
+        const char* coords[] = {"TEXGEN_S", "TEXGEN_T", "TEXGEN_R", "TEXGEN_Q"};
+        for (unsigned i = 0; i < 4; ++i)
+            if (const unsigned mode = (key.texgen >> (2 * i)) & 3u) value(coords[i], mode);
+    }
+    define(key.fog || key.clip_planes || key.texgen || key.lighting, "EYE_POSITION");
+    define(key.lighting || key.texgen, "EYE_NORMAL");
     return d;
 }
 
-// Compiles and links the program for FEATURES; id 0 if ES refuses it.
-Program build_program(unsigned features) {
+// Compiles and links the program for KEY; id 0 if ES refuses it.
+Program build_program(const ProgramKey& key) {
     Program program;
-    const std::string d = defines(features);
+    const std::string d = defines(key);
     const GLuint vs = compile(GL_VERTEX_SHADER, d + kVertexShader, "vertex");
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, d + kFragmentShader, "fragment");
+    const std::string extension =
+        key.derivatives ? "#extension GL_OES_standard_derivatives : enable\n" : "";
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, extension + d + kFragmentShader, "fragment");
     if (!vs || !fs) return program;
     const GLuint id = es.CreateProgram();
     es.AttachShader(id, vs);
@@ -275,34 +340,9 @@ Program build_program(unsigned features) {
     program.id = id;
     es.UseProgram(id);
 
-    struct Named {
-        Uniform* uniform;
-        const char* name;
-    };
-    const Named uniforms[] = {
-        {&program.mvp, "u_mvp"},
-        {&program.modelview, "u_modelview"},
-        {&program.normal_matrix, "u_normal_matrix"},
-        {&program.texture_matrix, "u_texture_matrix"},
-        {&program.point_size, "u_point_size"},
-        {&program.viewport, "u_viewport"},
-        {&program.scene_ambient, "u_scene_ambient"},
-        {&program.light_ambient, "u_light_ambient"},
-        {&program.light_diffuse, "u_light_diffuse"},
-        {&program.light_specular, "u_light_specular"},
-        {&program.light_position, "u_light_position"},
-        {&program.light_spot, "u_light_spot"},
-        {&program.light_attenuation, "u_light_attenuation"},
-        {&program.material, "u_material"},
-        {&program.color_material, "u_color_material"},
-        {&program.texture, "u_texture"},
-        {&program.env_color, "u_env_color"},
-        {&program.texture_size, "u_texture_size"},
-        {&program.wrap, "u_wrap"},
-        {&program.linear, "u_linear"},
-        {&program.border_color, "u_border_color"},
-    };
-    for (const Named& u : uniforms) u.uniform->location = es.GetUniformLocation(id, u.name);
+#define ZELVAR_UNIFORM_LOCATION(name) program.name.location = es.GetUniformLocation(id, "u_" #name);
+    ZELVAR_UNIFORMS(ZELVAR_UNIFORM_LOCATION)
+#undef ZELVAR_UNIFORM_LOCATION
     set_int(program.texture, 0);
     return program;
 }
@@ -313,43 +353,64 @@ unsigned enabled_light_count() {
     return count;
 }
 
-unsigned features_for(GLenum es_mode, const TextureUse& texture) {
-    unsigned f = es_mode == GL_POINTS ? unsigned{kPoints} : 0u;
-    if (is_enabled(GL_LIGHTING)) {
-        f |= kLighting;
-        f |= std::max(1u, enabled_light_count()) << kLightCountShift;
-        if (gl.local_viewer) f |= kLocalViewer;
-        if (is_enabled(GL_NORMALIZE)) f |= kNormalize;
-        if (is_enabled(GL_COLOR_MATERIAL)) f |= kColorMaterial;
-        if (gl.two_side) f |= kTwoSide;
-        for (int i = 0; i < kMaxLights; ++i)
-            if (is_enabled(GL_LIGHT0 + i) && gl.lights[i].spot_cutoff != 180) f |= kSpot;
-    }
-    if (texture.enabled) {
-        f |= kTexturing;
-        if (texture.in_shader) f |= kSampleInShader;
-        if (texture.has_color) f |= kTexelColor;
-        if (texture.has_alpha) f |= kTexelAlpha;
-        if (texture.intensity) f |= kTexelIntensity;
-        // Texture coordinates come with q = 1; only a texture matrix whose last
-        // row is not (0, 0, r, 1) makes the fragment divide by q.
-        const auto& t = gl.texture_matrix.top().m;
-        if (t[3] != 0 || t[7] != 0 || t[15] != 1) f |= kProjectiveTexcoord;
-        const GLenum mode = gl.texture_env_mode;
-        const unsigned env = mode == GL_MODULATE ? 0
-                             : mode == GL_DECAL  ? 1
-                             : mode == GL_BLEND  ? 2
-                                                 : 3;
-        f |= env << kEnvShift;
-    }
-    return f;
+unsigned enabled_clip_planes() {
+    unsigned count = 0;
+    for (int i = 0; i < kMaxClipPlanes; ++i) count += is_enabled(GL_CLIP_PLANE0 + i);
+    return count;
 }
 
-// The program for FEATURES, built on first use and made current.
-Program* use_program(unsigned features) {
-    auto it = context.programs.find(features);
+unsigned texgen_mode(int coord) {
+    if (!is_enabled(GL_TEXTURE_GEN_S + coord)) return 0;
+    switch (gl.texgen[coord].mode) {
+        case GL_OBJECT_LINEAR:
+            return 1;
+        case GL_EYE_LINEAR:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+ProgramKey key_for(GLenum es_mode, const TextureUse& texture) {
+    ProgramKey k{};
+    k.points = es_mode == GL_POINTS;
+    if (is_enabled(GL_LIGHTING)) {
+        k.lighting = 1;
+        k.light_count = std::max(1u, enabled_light_count());
+        k.local_viewer = gl.local_viewer;
+        k.normalize = is_enabled(GL_NORMALIZE);
+        k.color_material = is_enabled(GL_COLOR_MATERIAL);
+        k.two_side = gl.two_side;
+        for (int i = 0; i < kMaxLights; ++i)
+            if (is_enabled(GL_LIGHT0 + i) && gl.lights[i].spot_cutoff != 180) k.spot = 1;
+    }
+    if (texture.enabled) {
+        k.texturing = 1;
+        k.sample_in_shader = texture.in_shader;
+        k.derivatives = texture.in_shader && context.derivatives;
+        k.texel_color = texture.has_color;
+        k.texel_alpha = texture.has_alpha;
+        k.texel_intensity = texture.intensity;
+        for (int i = 0; i < 4; ++i) k.texgen |= texgen_mode(i) << (2 * i);
+        // Texture coordinates come with q = 1; only a texture matrix whose last
+        // row is not (0, 0, r, 1), or a generated q, makes the fragment divide by q.
+        const auto& t = gl.texture_matrix.top().m;
+        k.projective_texcoord = t[3] != 0 || t[7] != 0 || t[15] != 1 || texgen_mode(3) != 0;
+        const GLenum mode = gl.texture_env_mode;
+        k.env = mode == GL_MODULATE ? 0 : mode == GL_DECAL ? 1 : mode == GL_BLEND ? 2 : 3;
+    }
+    if (is_enabled(GL_ALPHA_TEST) && gl.alpha_func != GL_ALWAYS)
+        k.alpha_func = gl.alpha_func - GL_NEVER + 1;
+    if (is_enabled(GL_FOG)) k.fog = gl.fog_mode == GL_LINEAR ? 1 : gl.fog_mode == GL_EXP ? 2 : 3;
+    k.clip_planes = enabled_clip_planes();
+    return k;
+}
+
+// The program for KEY, built on first use and made current.
+Program* use_program(const ProgramKey& key) {
+    auto it = context.programs.find(key.bits());
     if (it == context.programs.end())
-        it = context.programs.emplace(features, build_program(features)).first;
+        it = context.programs.emplace(key.bits(), build_program(key)).first;
     Program* program = &it->second;
     if (!program->id) return nullptr;
     if (program != context.current) es.UseProgram(program->id);
@@ -389,15 +450,24 @@ bool build_program() {
     es.ActiveTexture(GL_TEXTURE0);
     // The plainest program, built now so that a context that cannot compile
     // the shaders is refused at load time.
-    return use_program(kLighting | 1u << kLightCountShift | kTexturing) != nullptr;
+    const auto* extensions = reinterpret_cast<const char*>(es.GetString(GL_EXTENSIONS));
+    context.derivatives =
+        extensions && std::strstr(extensions, "GL_OES_standard_derivatives") != nullptr;
+    ProgramKey plainest{};
+    plainest.lighting = 1;
+    plainest.light_count = 1;
+    plainest.texturing = 1;
+    return use_program(plainest) != nullptr;
 }
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
     const TextureUse texture = prepare_texture();
-    Program* program = use_program(features_for(es_mode, texture));
+    const ProgramKey key = key_for(es_mode, texture);
+    Program* program = use_program(key);
     if (!program) return;
     upload_transform(*program, es_mode);
+    upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
     if (texture.enabled) upload_texturing(*program, texture);
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

@@ -276,12 +276,16 @@ namespace {
 
 // glRect: a polygon in the z = 0 plane, wound as OpenGL winds it.
 void rectangle(float x1, float y1, float x2, float y2) {
-    begin(GL_POLYGON);
-    add_vertex(x1, y1, 0, 1);
-    add_vertex(x2, y1, 0, 1);
-    add_vertex(x2, y2, 0, 1);
-    add_vertex(x1, y2, 0, 1);
-    end();
+    ZELVAR_COMPILED([=] { rectangle(x1, y1, x2, y2); });
+    if (refused_inside_begin_end()) return;
+    without_recording([=] {
+        begin(GL_POLYGON);
+        add_vertex(x1, y1, 0, 1);
+        add_vertex(x2, y1, 0, 1);
+        add_vertex(x2, y2, 0, 1);
+        add_vertex(x1, y2, 0, 1);
+        end();
+    });
 }
 
 }  // namespace

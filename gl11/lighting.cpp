@@ -125,7 +125,9 @@ void material(GLenum face, GLenum pname, const GLfloat* params) {
         case GL_AMBIENT_AND_DIFFUSE:
         case GL_SPECULAR:
         case GL_EMISSION:
-            return set_material(face, pname, params);
+            set_material(face, pname, params);
+            // What the current colour tracks stays the current colour.
+            return track_color_material();
         case GL_SHININESS:
             if (params[0] < 0 || params[0] > 128) return record_error(GL_INVALID_VALUE);
             return set_material(face, pname, params);

@@ -18,6 +18,15 @@ inline bool recording() { return gl.list_index != 0 && gl.list_depth == 0; }
 // there (GL_COMPILE), false when it goes on to execute the command too.
 bool keep(std::function<void()> command);
 
+// Runs COMMAND, made of other commands, without keeping those in the list
+// being compiled (the caller has kept itself).
+template <typename F>
+void without_recording(F command) {
+    ++gl.list_depth;
+    command();
+    --gl.list_depth;
+}
+
 }  // namespace zelvar::gl11
 
 // At the top of a command OpenGL compiles into display lists: keeps the call

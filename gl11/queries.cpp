@@ -230,9 +230,34 @@ bool query(GLenum pname, Value* out) {
         case GL_DOUBLEBUFFER:
             out->v = {1};
             return true;
+        case GL_MAX_CLIP_PLANES:
+            out->v = {double(kMaxClipPlanes)};
+            return true;
+        case GL_ALPHA_TEST_FUNC:
+            out->v = {double(gl.alpha_func)};
+            return true;
+        case GL_ALPHA_TEST_REF:
+            out->v = {gl.alpha_ref};
+            out->normalized = true;
+            return true;
+        case GL_FOG_MODE:
+            out->v = {double(gl.fog_mode)};
+            return true;
+        case GL_FOG_DENSITY:
+            out->v = {gl.fog_density};
+            return true;
+        case GL_FOG_START:
+            out->v = {gl.fog_start};
+            return true;
+        case GL_FOG_END:
+            out->v = {gl.fog_end};
+            return true;
+        case GL_FOG_COLOR:
+            out->v = doubles(gl.fog_color, 4);
+            out->normalized = true;
+            return true;
         case GL_INDEX_MODE:
         case GL_STEREO:
-        case GL_MAX_CLIP_PLANES:
         case GL_ACCUM_RED_BITS:
         case GL_ACCUM_GREEN_BITS:
         case GL_ACCUM_BLUE_BITS:

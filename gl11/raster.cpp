@@ -30,6 +30,12 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_TEXTURE_2D:
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
+        case GL_ALPHA_TEST:
+        case GL_FOG:
+        case GL_TEXTURE_GEN_S:
+        case GL_TEXTURE_GEN_T:
+        case GL_TEXTURE_GEN_R:
+        case GL_TEXTURE_GEN_Q:
             *kind = Cap::Emulated;
             return true;
         case GL_AUTO_NORMAL:
@@ -37,8 +43,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_POLYGON_OFFSET_LINE:
             *kind = Cap::Kept;
             return true;
-        case GL_ALPHA_TEST:
-        case GL_FOG:
         case GL_LINE_SMOOTH:
         case GL_LINE_STIPPLE:
         case GL_POINT_SMOOTH:
@@ -47,10 +51,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_LOGIC_OP:
         case GL_COLOR_LOGIC_OP:
         case GL_TEXTURE_1D:
-        case GL_TEXTURE_GEN_S:
-        case GL_TEXTURE_GEN_T:
-        case GL_TEXTURE_GEN_R:
-        case GL_TEXTURE_GEN_Q:
             *kind = Cap::Unsupported;
             return true;
     }
@@ -58,8 +58,8 @@ bool capability(GLenum cap, Cap* kind) {
         *kind = Cap::Emulated;
         return true;
     }
-    if (cap >= GL_CLIP_PLANE0 && cap <= GL_CLIP_PLANE5) {
-        *kind = Cap::Unsupported;
+    if (cap >= GL_CLIP_PLANE0 && cap < GL_CLIP_PLANE0 + kMaxClipPlanes) {
+        *kind = Cap::Emulated;
         return true;
     }
     if ((cap >= GL_MAP1_COLOR_4 && cap <= GL_MAP1_VERTEX_4) ||
@@ -72,10 +72,6 @@ bool capability(GLenum cap, Cap* kind) {
 
 const char* capability_name(GLenum cap) {
     switch (cap) {
-        case GL_ALPHA_TEST:
-            return "the alpha test (GL_ALPHA_TEST)";
-        case GL_FOG:
-            return "fog (GL_FOG)";
         case GL_LINE_SMOOTH:
             return "antialiased lines (GL_LINE_SMOOTH)";
         case GL_LINE_STIPPLE:
@@ -89,20 +85,16 @@ const char* capability_name(GLenum cap) {
         case GL_LOGIC_OP:
         case GL_COLOR_LOGIC_OP:
             return "logic operations (GL_COLOR_LOGIC_OP)";
-        case GL_TEXTURE_1D:
-            return "one-dimensional textures (GL_TEXTURE_1D)";
-        case GL_TEXTURE_GEN_S:
-        case GL_TEXTURE_GEN_T:
-        case GL_TEXTURE_GEN_R:
-        case GL_TEXTURE_GEN_Q:
-            return "texture coordinate generation (GL_TEXTURE_GEN_S/T/R/Q)";
         default:
-            return "user clip planes (GL_CLIP_PLANE0-5)";
+            return "one-dimensional textures (GL_TEXTURE_1D)";
     }
 }
 
 void set_capability(GLenum cap, bool on) {
     if (refused_inside_begin_end()) return;
+    // Like Mesa's, glEnable takes the client arrays too.
+    bool array_enabled = false;
+    if (client_array_enabled(cap, &array_enabled)) return set_client_state(cap, on);
     Cap kind;
     if (!capability(cap, &kind)) return record_error(GL_INVALID_ENUM);
     if (kind == Cap::Unsupported) {

@@ -14,7 +14,9 @@ constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_norma
                                                           "a_texcoord", "a_lighting_position"};
 
 // Defines: LIGHTING, LIGHT_COUNT (1 to 8), LOCAL_VIEWER, SPOT, NORMALIZE,
-// COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS.
+// COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS, FOG (1
+// linear, 2 exp, 3 exp2), CLIP_PLANES (1 to 6), TEXGEN_S/T/R/Q (1 object
+// linear, 2 eye linear, 3 sphere map), EYE_POSITION, EYE_NORMAL.
 constexpr const char* kVertexShader = R"(
 attribute vec4 a_position;
 attribute vec3 a_normal;
@@ -24,6 +26,19 @@ attribute vec4 a_lighting_position;
 
 uniform mat4 u_mvp;
 varying vec4 v_front_color;
+#ifdef EYE_POSITION
+uniform mat4 u_modelview;
+#endif
+#ifdef EYE_NORMAL
+uniform mat3 u_normal_matrix;
+#endif
+#ifdef FOG
+varying float v_fog_depth;
+#endif
+#ifdef CLIP_PLANES
+uniform vec4 u_clip_plane[CLIP_PLANES];  // eye coordinates
+varying float v_clip[CLIP_PLANES];
+#endif
 #ifdef TWO_SIDE
 varying vec4 v_back_color;
 #endif
@@ -55,9 +70,30 @@ void place_point() {
 }
 #endif
 
+#if defined(TEXGEN_S) || defined(TEXGEN_T) || defined(TEXGEN_R) || defined(TEXGEN_Q)
+#define TEXGEN
+uniform vec4 u_texgen_object[4];  // s, t, r, q planes
+uniform vec4 u_texgen_eye[4];     // eye coordinates
+
+// OpenGL's texture coordinate generation for coordinate I in MODE.
+float generate(int i, int mode, vec4 eye, vec2 sphere) {
+    if (mode == 1) return dot(u_texgen_object[i], a_position);
+    if (mode == 2) return dot(u_texgen_eye[i], eye);
+    return i == 0 ? sphere.x : i == 1 ? sphere.y : 0.0;
+}
+
+// The sphere map's s and t from the reflected eye vector.
+vec2 sphere_map(vec4 eye) {
+    vec3 u = normalize(eye.xyz);
+    vec3 n = u_normal_matrix * a_normal;
+    if (dot(n, n) > 0.0) n = normalize(n);
+    vec3 r = u - 2.0 * dot(n, u) * n;
+    float m = 2.0 * sqrt(r.x * r.x + r.y * r.y + (r.z + 1.0) * (r.z + 1.0));
+    return m > 0.0 ? r.xy / m + 0.5 : vec2(0.5);
+}
+#endif
+
 #ifdef LIGHTING
-uniform mat4 u_modelview;
-uniform mat3 u_normal_matrix;
 uniform vec4 u_scene_ambient;
 uniform vec4 u_light_ambient[LIGHT_COUNT];
 uniform vec4 u_light_diffuse[LIGHT_COUNT];
@@ -138,11 +174,40 @@ void main() {
 #ifdef POINTS
     place_point();
 #endif
+#ifdef EYE_POSITION
+    vec4 eye = u_modelview * a_position;
+#endif
+#ifdef FOG
+    v_fog_depth = abs(eye.z / eye.w);
+#endif
+#ifdef CLIP_PLANES
+    for (int i = 0; i < CLIP_PLANES; i++) v_clip[i] = dot(u_clip_plane[i], eye);
+#endif
 #ifdef TEXTURING
-#ifdef PROJECTIVE_TEXCOORD
-    v_texcoord = u_texture_matrix * a_texcoord;
+    vec4 texcoord = a_texcoord;
+#ifdef TEXGEN
+#ifdef SPHERE_MAP
+    vec2 sphere = sphere_map(eye);
 #else
-    v_texcoord = (u_texture_matrix * a_texcoord).xy;  // q is 1
+    vec2 sphere = vec2(0.0);
+#endif
+#ifdef TEXGEN_S
+    texcoord.s = generate(0, TEXGEN_S, eye, sphere);
+#endif
+#ifdef TEXGEN_T
+    texcoord.t = generate(1, TEXGEN_T, eye, sphere);
+#endif
+#ifdef TEXGEN_R
+    texcoord.p = generate(2, TEXGEN_R, eye, sphere);
+#endif
+#ifdef TEXGEN_Q
+    texcoord.q = generate(3, TEXGEN_Q, eye, sphere);
+#endif
+#endif
+#ifdef PROJECTIVE_TEXCOORD
+    v_texcoord = u_texture_matrix * texcoord;
+#else
+    v_texcoord = (u_texture_matrix * texcoord).xy;  // q is 1
 #endif
 #endif
 #ifdef LIGHTING
@@ -162,7 +227,8 @@ void main() {
 }
 )";
 
-// Defines: TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
+// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, DERIVATIVES (minification judged
+// per pixel), TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
 // ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
 // TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
 constexpr const char* kFragmentShader = R"(
@@ -175,6 +241,38 @@ precision mediump float;
 varying vec4 v_front_color;
 #ifdef TWO_SIDE
 varying vec4 v_back_color;
+#endif
+#ifdef FOG
+uniform vec4 u_fog_color;
+uniform vec4 u_fog_parameters;  // density, start, end, 1 / (end - start) or 0
+varying float v_fog_depth;
+#endif
+#ifdef CLIP_PLANES
+varying float v_clip[CLIP_PLANES];
+#endif
+#ifdef ALPHA_FUNC
+uniform float u_alpha_ref;
+
+// ALPHA_FUNC: 0 never, 1 less, 2 equal, 3 lequal, 4 greater, 5 notequal,
+// 6 gequal. Equality is judged on the 8-bit values the buffer holds.
+bool alpha_passes(float a) {
+    float a8 = floor(a * 255.0 + 0.5), ref8 = floor(u_alpha_ref * 255.0 + 0.5);
+#if ALPHA_FUNC == 0
+    return false;
+#elif ALPHA_FUNC == 1
+    return a < u_alpha_ref;
+#elif ALPHA_FUNC == 2
+    return a8 == ref8;
+#elif ALPHA_FUNC == 3
+    return a <= u_alpha_ref;
+#elif ALPHA_FUNC == 4
+    return a > u_alpha_ref;
+#elif ALPHA_FUNC == 5
+    return a8 != ref8;
+#else
+    return a >= u_alpha_ref;
+#endif
+}
 #endif
 
 #ifdef TEXTURING
@@ -189,7 +287,9 @@ varying vec2 v_texcoord;
 #ifdef SAMPLE_IN_SHADER
 uniform vec2 u_texture_size;
 uniform vec2 u_wrap;        // 0 repeat, 1 clamp to the border, 2 clamp to the edge
-uniform bool u_linear;
+// Magnification linear, minification linear, the squared texels per pixel
+// above which the texture is minified.
+uniform vec4 u_linear;
 uniform vec4 u_border_color;
 
 // One texel by integer index along an axis, wrapped; -1 means the border.
@@ -212,7 +312,14 @@ vec4 sample_texture(vec2 st) {
     if (u_wrap.x > 0.5) st.x = clamp(st.x, 0.0, 1.0);
     if (u_wrap.y > 0.5) st.y = clamp(st.y, 0.0, 1.0);
     vec2 u = st * u_texture_size;
-    if (!u_linear) {
+#ifdef DERIVATIVES
+    vec2 dx = dFdx(u), dy = dFdy(u);
+    bool minified = max(dot(dx, dx), dot(dy, dy)) > u_linear.z;
+    bool linear = (minified ? u_linear.y : u_linear.x) > 0.5;
+#else
+    bool linear = u_linear.x > 0.5;
+#endif
+    if (!linear) {
         vec2 i = floor(u);
         if (u_wrap.x > 0.5) i.x = min(i.x, u_texture_size.x - 1.0);
         if (u_wrap.y > 0.5) i.y = min(i.y, u_texture_size.y - 1.0);
@@ -268,6 +375,10 @@ vec4 apply_environment(vec4 f, vec4 t) {
 #endif
 
 void main() {
+#ifdef CLIP_PLANES
+    for (int i = 0; i < CLIP_PLANES; i++)
+        if (v_clip[i] < 0.0) discard;
+#endif
 #ifdef TWO_SIDE
     vec4 color = gl_FrontFacing ? v_front_color : v_back_color;
 #else
@@ -279,6 +390,21 @@ void main() {
 #else
     color = apply_environment(color, sample_texture(v_texcoord));
 #endif
+#endif
+#ifdef FOG
+    float z = v_fog_depth;
+#if FOG == 1
+    float f = (u_fog_parameters.z - z) * u_fog_parameters.w;
+#elif FOG == 2
+    float f = exp(-u_fog_parameters.x * z);
+#else
+    float dz = u_fog_parameters.x * z;
+    float f = exp(-dz * dz);
+#endif
+    color.rgb = mix(u_fog_color.rgb, color.rgb, clamp(f, 0.0, 1.0));
+#endif
+#ifdef ALPHA_FUNC
+    if (!alpha_passes(color.a)) discard;
 #endif
     gl_FragColor = color;
 }

@@ -21,6 +21,10 @@ struct Matrix {
 };
 Matrix identity_matrix();
 Matrix operator*(const Matrix& a, const Matrix& b);
+// The inverse of M; the identity when M has none.
+Matrix inverse(const Matrix& m);
+// The plane (a, b, c, d) given under the modelview M, in eye coordinates.
+void plane_to_eye(const Matrix& m, const double* plane, float* eye);
 
 struct MatrixStack {
     explicit MatrixStack(std::size_t max) : entries{identity_matrix()}, max_depth(max) {}
@@ -61,6 +65,14 @@ struct Material {
 };
 
 constexpr int kMaxLights = 8;
+constexpr int kMaxClipPlanes = 6;
+
+// Texture coordinate generation for one of s, t, r, q.
+struct TexGen {
+    GLenum mode = GL_EYE_LINEAR;
+    float object_plane[4] = {0, 0, 0, 0};
+    float eye_plane[4] = {0, 0, 0, 0};  // eye coordinates
+};
 constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
@@ -135,6 +147,15 @@ struct State {
     float polygon_offset_factor = 0, polygon_offset_units = 0;
     GLboolean edge_flag = GL_TRUE;
 
+    // Alpha test, fog, clip planes (eye coordinates), coordinate generation.
+    GLenum alpha_func = GL_ALWAYS;
+    float alpha_ref = 0;
+    GLenum fog_mode = GL_EXP;
+    float fog_density = 1, fog_start = 0, fog_end = 1;
+    float fog_color[4] = {0, 0, 0, 0};
+    float clip_planes[kMaxClipPlanes][4] = {};
+    std::array<TexGen, 4> texgen;
+
     // Lighting.
     std::array<Light, kMaxLights> lights;
     Material materials[2];  // front, back
@@ -199,6 +220,7 @@ void set_edge_flag(bool flag);
 // Whether the client array ARRAY (GL_VERTEX_ARRAY ...) is enabled; false
 // when ARRAY names none.
 bool client_array_enabled(GLenum array, bool* enabled);
+void set_client_state(GLenum array, bool on);
 
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);

@@ -254,6 +254,13 @@ TextureUse prepare_texture() {
         use.wrap[0] = t.wrap_s == GL_REPEAT ? 0 : t.wrap_s == GL_CLAMP ? 1 : 2;
         use.wrap[1] = t.wrap_t == GL_REPEAT ? 0 : t.wrap_t == GL_CLAMP ? 1 : 2;
         use.linear = t.mag_filter == GL_LINEAR;
+        use.min_linear = t.min_filter == GL_LINEAR || t.min_filter == GL_LINEAR_MIPMAP_NEAREST ||
+                         t.min_filter == GL_LINEAR_MIPMAP_LINEAR;
+        // OpenGL minifies above a level of detail of 0.5 when a linear
+        // magnification meets a nearest mipmap filter, above 0 otherwise.
+        const bool half = use.linear && (t.min_filter == GL_NEAREST_MIPMAP_NEAREST ||
+                                         t.min_filter == GL_NEAREST_MIPMAP_LINEAR);
+        use.min_threshold = half ? 2.0f : 1.0f;
         std::copy(t.border_color, t.border_color + 4, use.border);
         set_es_parameter(GL_TEXTURE_MIN_FILTER, GL_NEAREST, &t.es_min_filter);
         set_es_parameter(GL_TEXTURE_MAG_FILTER, GL_NEAREST, &t.es_mag_filter);

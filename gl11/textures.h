@@ -9,8 +9,10 @@ struct TextureUse {
     bool has_color = true, has_alpha = true;  // which components the format holds
     bool intensity = false;                   // alpha and colour are one value
     float size[2] = {1, 1};
-    int wrap[2] = {0, 0};  // 0 repeat, 1 clamp (to the border colour), 2 clamp to edge
-    bool linear = true;
+    int wrap[2] = {0, 0};     // 0 repeat, 1 clamp (to the border colour), 2 clamp to edge
+    bool linear = true;       // magnification filter
+    bool min_linear = false;  // minification filter, within the one level sampled
+    float min_threshold = 1;  // squared texels per pixel above which it minifies
     float border[4] = {0, 0, 0, 0};
 };
 

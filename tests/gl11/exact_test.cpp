@@ -3,6 +3,7 @@
 // Mesa's OpenGL and against the subset; both must give OpenGL 1.1's answers.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <zelvar/zelvar.h>
 
 #include <array>
 #include <cmath>
@@ -10,30 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "offscreen_context.h"
-#include <zelvar/zelvar.h>
+#include "exact_fixture.h"
 
 namespace zelvar::gl11test {
 namespace {
 
 using Matrix = std::array<double, 16>;
-
-// Each test gets a fresh context in OpenGL's initial state.
-class Exact : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        context_ = open_context_or_die(64, 64);
-        WIDTH = 800;
-        HEIGHT = 600;
-    }
-    std::unique_ptr<OffscreenContext> context_;
-};
-
-std::vector<GLenum> errors() {
-    std::vector<GLenum> out;
-    for (GLenum e; out.size() < 8 && (e = glGetError()) != GL_NO_ERROR;) out.push_back(e);
-    return out;
-}
 
 Matrix get_matrix(GLenum which) {
     Matrix m{};

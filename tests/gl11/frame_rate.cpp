@@ -2,6 +2,7 @@
 // drawn by Mesa's OpenGL or by the subset over ES 2 (whichever this program
 // was built for); frame_rate.sh runs both and prints their ratio.
 #include <GL/gl.h>
+#include <zelvar/zelvar.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include "offscreen_context.h"
 #include "render_cases.h"
 #include "scene.h"
-#include <zelvar/zelvar.h>
 
 using namespace zelvar::gl11test;
 

@@ -49,12 +49,16 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Api api, int width, i
                                         8,
                                         EGL_DEPTH_SIZE,
                                         24,
+                                        EGL_STENCIL_SIZE,
+                                        8,
                                         EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, config_attributes, &config, 1, &count) || count == 0) {
-        *error = "EGL offers no pbuffer configuration with 8-bit RGBA and 24-bit depth for " +
-                 std::string(es ? "OpenGL ES 2" : "OpenGL");
+        *error =
+            "EGL offers no pbuffer configuration with 8-bit RGBA, 24-bit depth and 8-bit stencil "
+            "for " +
+            std::string(es ? "OpenGL ES 2" : "OpenGL");
         return nullptr;
     }
     if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {

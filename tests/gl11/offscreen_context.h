@@ -1,7 +1,7 @@
 // An 800 x 600 off-screen rendering context on Mesa through EGL's surfaceless
-// platform: a pbuffer with 8-bit colour channels and a 24-bit depth buffer,
-// either desktop OpenGL (a compatibility context, OpenGL 1.1 and later) or
-// OpenGL ES 2.
+// platform: a pbuffer with 8-bit colour channels, a 24-bit depth buffer and
+// an 8-bit stencil buffer, either desktop OpenGL (a compatibility context,
+// OpenGL 1.1 and later) or OpenGL ES 2.
 #pragma once
 
 #include <memory>

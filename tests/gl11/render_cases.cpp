@@ -3,12 +3,12 @@
 #include "render_cases.h"
 
 #include <GL/gl.h>
+#include <zelvar/zelvar.h>
 
 #include <cmath>
 #include <vector>
 
 #include "scene.h"
-#include <zelvar/zelvar.h>
 
 namespace zelvar::gl11test {
 namespace {

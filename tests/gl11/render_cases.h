@@ -20,7 +20,11 @@ struct RenderCase {
     void (*draw)(const Capture& capture);
 };
 
+// The library's operations and the demo (render_cases.cpp).
 extern const RenderCase kRenderCases[];
 extern const int kRenderCaseCount;
+// OpenGL 1.1 features a program calls itself (render_features.cpp).
+extern const RenderCase kFeatureCases[];
+extern const int kFeatureCaseCount;
 
 }  // namespace zelvar::gl11test

@@ -3,15 +3,16 @@
 // that picture in OUTDIR/NAME.errors. Built once against Mesa's OpenGL and
 // once against the subset over ES 2; compare_images checks the two agree.
 #include <GL/gl.h>
+#include <zelvar/zelvar.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "offscreen_context.h"
 #include "render_cases.h"
-#include <zelvar/zelvar.h>
 
 using namespace zelvar::gl11test;
 
@@ -29,14 +30,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::vector<const RenderCase*> cases;
+    for (int i = 0; i < kRenderCaseCount; ++i) cases.push_back(&kRenderCases[i]);
+    for (int i = 0; i < kFeatureCaseCount; ++i) cases.push_back(&kFeatureCases[i]);
     bool first = true;
-    for (int i = 0; i < kRenderCaseCount; ++i) {
+    for (const RenderCase* render_case : cases) {
         auto context = open_context_or_die(kWidth, kHeight);
         if (first) std::printf("renderer: %s\n", context->renderer().c_str());
         first = false;
         zelvar::WIDTH = kWidth;
         zelvar::HEIGHT = kHeight;
-        kRenderCases[i].draw([&](const std::string& name) {
+        render_case->draw([&](const std::string& name) {
             const auto rgb = context->read_rgb();
             std::ofstream image(output / (name + ".ppm"), std::ios::binary);
             image << "P6\n" << kWidth << " " << kHeight << "\n255\n";

@@ -1,0 +1,338 @@
+// Exact checks of the OpenGL 1.1 features beyond the library's own calls:
+// pixel reads, queries, display lists and client arrays. Built twice, against
+// Mesa's OpenGL and against the subset; both must give the same answers.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exact_fixture.h"
+
+namespace zelvar::gl11test {
+namespace {
+
+// A clear colour every channel of which 8 bits hold exactly.
+constexpr GLubyte kClear[4] = {51, 153, 102, 204};
+
+void clear_to_known_colour() {
+    glClearColor(kClear[0] / 255.0f, kClear[1] / 255.0f, kClear[2] / 255.0f, kClear[3] / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TEST_F(Exact, ReadPixelsGivesEachFormatAndType) {
+    clear_to_known_colour();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    struct Case {
+        GLenum format, type;
+        std::vector<double> expected;  // as the type's own values
+    };
+    const Case cases[] = {
+        {GL_RGBA, GL_UNSIGNED_BYTE, {51, 153, 102, 204}},
+        {GL_RGB, GL_UNSIGNED_BYTE, {51, 153, 102}},
+        {GL_RED, GL_UNSIGNED_BYTE, {51}},
+        {GL_GREEN, GL_UNSIGNED_BYTE, {153}},
+        {GL_BLUE, GL_UNSIGNED_BYTE, {102}},
+        {GL_ALPHA, GL_UNSIGNED_BYTE, {204}},
+        {GL_LUMINANCE, GL_UNSIGNED_BYTE, {255}},  // red + green + blue, clamped
+        {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, {255, 204}},
+        {GL_RGBA, GL_UNSIGNED_SHORT, {51 * 257, 153 * 257, 102 * 257, 204 * 257}},
+        {GL_RGBA, GL_FLOAT, {51 / 255.0, 153 / 255.0, 102 / 255.0, 204 / 255.0}},
+        {GL_RED, GL_BYTE, {25}},
+        {GL_GREEN, GL_BYTE, {76}},
+    };
+    for (const Case& c : cases) {
+        unsigned char out[64];
+        std::memset(out, 0xEE, sizeof out);
+        glReadPixels(5, 7, 1, 1, c.format, c.type, out);
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            double got = 0;
+            if (c.type == GL_UNSIGNED_BYTE) got = out[i];
+            if (c.type == GL_BYTE) got = static_cast<GLbyte>(out[i]);
+            if (c.type == GL_UNSIGNED_SHORT) {
+                GLushort v;
+                std::memcpy(&v, out + 2 * i, 2);
+                got = v;
+            }
+            if (c.type == GL_FLOAT) {
+                GLfloat v;
+                std::memcpy(&v, out + 4 * i, 4);
+                got = v;
+            }
+            EXPECT_NEAR(got, c.expected[i], 1e-6) << "format 0x" << std::hex << c.format
+                                                  << " type 0x" << c.type << " component " << i;
+        }
+        const std::size_t written = c.expected.size() * (c.type == GL_UNSIGNED_SHORT ? 2
+                                                         : c.type == GL_FLOAT        ? 4
+                                                                                     : 1);
+        EXPECT_EQ(out[written], 0xEE) << "wrote past the pixel, format 0x" << std::hex << c.format;
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, ReadPixelsLaysRowsOutByThePackState) {
+    clear_to_known_colour();
+    // Three RGB pixels a row inside rows of four: 12 bytes, aligned to 16;
+    // one row and one pixel skipped.
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 4);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 1);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 1);
+    unsigned char out[64];
+    std::memset(out, 0xEE, sizeof out);
+    glReadPixels(0, 0, 3, 2, GL_RGB, GL_UNSIGNED_BYTE, out);
+    for (std::size_t i = 0; i < sizeof out; ++i) {
+        const bool row1 = i >= 19 && i < 28, row2 = i >= 35 && i < 44;
+        const unsigned expected = row1 || row2 ? kClear[(i - (row1 ? 19 : 35)) % 3] : 0xEE;
+        EXPECT_EQ(out[i], expected) << "byte " << i;
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, IntegerQueriesMapNormalizedValuesOntoTheFullRange) {
+    glClearDepth(1.0);
+    glNormal3f(0, -1, 0);
+    GLint depth = 0, normal[3] = {}, range[2] = {};
+    glGetIntegerv(GL_DEPTH_CLEAR_VALUE, &depth);
+    glGetIntegerv(GL_CURRENT_NORMAL, normal);
+    glGetIntegerv(GL_DEPTH_RANGE, range);
+    EXPECT_EQ(depth, 2147483647);
+    EXPECT_EQ(std::vector<GLint>(normal, normal + 3), (std::vector<GLint>{0, -2147483647, 0}));
+    EXPECT_EQ(std::vector<GLint>(range, range + 2), (std::vector<GLint>{0, 2147483647}));
+}
+
+TEST_F(Exact, VersionIsOpenGlAndStringsAreThere) {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    int major = 0, minor = 0;
+    ASSERT_EQ(std::sscanf(version, "%d.%d", &major, &minor), 2) << version;
+    EXPECT_GE(major * 10 + minor, 11) << version;
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_EXTENSIONS})
+        EXPECT_NE(glGetString(name), nullptr) << std::hex << name;
+    EXPECT_EQ(glGetString(GL_LIGHTING), nullptr);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM});
+}
+
+struct StateCase {
+    const char* what;
+    std::function<void()> set;
+    GLenum pname;
+    std::vector<GLint> expected;
+};
+
+TEST_F(Exact, RasterStateReadsBackAsSet) {
+    const StateCase cases[] = {
+        {"scissor", [] { glScissor(3, 4, 20, 10); }, GL_SCISSOR_BOX, {3, 4, 20, 10}},
+        {"colour mask", [] { glColorMask(1, 0, 1, 0); }, GL_COLOR_WRITEMASK, {1, 0, 1, 0}},
+        {"depth mask", [] { glDepthMask(0); }, GL_DEPTH_WRITEMASK, {0}},
+        {"stencil function", [] { glStencilFunc(GL_EQUAL, 3, 0x0F); }, GL_STENCIL_FUNC, {GL_EQUAL}},
+        {"stencil reference", [] { glStencilFunc(GL_EQUAL, 3, 0x0F); }, GL_STENCIL_REF, {3}},
+        {"stencil value mask",
+         [] { glStencilFunc(GL_EQUAL, 3, 0x0F); },
+         GL_STENCIL_VALUE_MASK,
+         {0x0F}},
+        {"stencil operations",
+         [] { glStencilOp(GL_ZERO, GL_INCR, GL_INVERT); },
+         GL_STENCIL_PASS_DEPTH_FAIL,
+         {GL_INCR}},
+        {"stencil write mask", [] { glStencilMask(0x3); }, GL_STENCIL_WRITEMASK, {0x3}},
+        {"polygon offset units", [] { glPolygonOffset(1, 2); }, GL_POLYGON_OFFSET_UNITS, {2}},
+        {"line width", [] { glLineWidth(3); }, GL_LINE_WIDTH, {3}},
+        {"edge flag", [] { glEdgeFlag(GL_FALSE); }, GL_EDGE_FLAG, {0}},
+        {"colour from bytes",
+         [] { glColor4ub(255, 0, 255, 0); },
+         GL_CURRENT_COLOR,
+         {2147483647, 0, 2147483647, 0}},
+        {"texture coordinate 1 variant",
+         [] { glTexCoord1i(7); },
+         GL_CURRENT_TEXTURE_COORDS,
+         {7, 0, 0, 1}},
+        {"texture coordinate 3 variant",
+         [] { glTexCoord3s(1, 2, 3); },
+         GL_CURRENT_TEXTURE_COORDS,
+         {1, 2, 3, 1}},
+    };
+    for (const StateCase& c : cases) {
+        c.set();
+        GLint value[4] = {-7, -7, -7, -7};
+        glGetIntegerv(c.pname, value);
+        EXPECT_EQ(std::vector<GLint>(value, value + c.expected.size()), c.expected) << c.what;
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+struct ErrorCase {
+    const char* what;
+    std::function<void()> call;
+    GLenum expected;
+};
+
+TEST_F(Exact, NewCommandsRefuseWhatOpenGlRefuses) {
+    static const GLubyte names[2] = {1, 2};
+    const ErrorCase cases[] = {
+        {"vertex array of one component", [] { glVertexPointer(1, GL_FLOAT, 0, nullptr); },
+         GL_INVALID_VALUE},
+        {"colour array of GL_LIGHTING", [] { glColorPointer(4, GL_LIGHTING, 0, nullptr); },
+         GL_INVALID_ENUM},
+        {"negative stride", [] { glNormalPointer(GL_FLOAT, -4, nullptr); }, GL_INVALID_VALUE},
+        {"unknown client array", [] { glEnableClientState(GL_LIGHTING); }, GL_INVALID_ENUM},
+        {"draw arrays, negative count", [] { glDrawArrays(GL_POINTS, 0, -1); }, GL_INVALID_VALUE},
+        {"draw arrays, unknown mode", [] { glDrawArrays(0x20, 0, 1); }, GL_INVALID_ENUM},
+        {"draw elements of floats", [] { glDrawElements(GL_POINTS, 1, GL_FLOAT, names); },
+         GL_INVALID_ENUM},
+        {"unknown interleaved format", [] { glInterleavedArrays(GL_LIGHTING, 0, nullptr); },
+         GL_INVALID_ENUM},
+        {"list 0", [] { glNewList(0, GL_COMPILE); }, GL_INVALID_VALUE},
+        {"unknown list mode", [] { glNewList(1, GL_LIGHTING); }, GL_INVALID_ENUM},
+        {"glEndList alone", [] { glEndList(); }, GL_INVALID_OPERATION},
+        {"list inside a list",
+         [] {
+             glNewList(1, GL_COMPILE);
+             glNewList(2, GL_COMPILE);
+             glEndList();
+         },
+         GL_INVALID_OPERATION},
+        {"negative list range", [] { glGenLists(-1); }, GL_INVALID_VALUE},
+        {"negative delete range", [] { glDeleteLists(1, -1); }, GL_INVALID_VALUE},
+        {"call lists of doubles", [] { glCallLists(2, GL_DOUBLE, names); }, GL_INVALID_ENUM},
+        {"negative scissor", [] { glScissor(0, 0, -1, 1); }, GL_INVALID_VALUE},
+        {"line width 0", [] { glLineWidth(0); }, GL_INVALID_VALUE},
+        {"stencil function GL_LIGHTING", [] { glStencilFunc(GL_LIGHTING, 0, 1); }, GL_INVALID_ENUM},
+        {"stencil operation GL_LIGHTING", [] { glStencilOp(GL_KEEP, GL_LIGHTING, GL_KEEP); },
+         GL_INVALID_ENUM},
+        {"read pixels of GL_LIGHTING",
+         [] {
+             GLubyte out[4];
+             glReadPixels(0, 0, 1, 1, GL_LIGHTING, GL_UNSIGNED_BYTE, out);
+         },
+         GL_INVALID_ENUM},
+        {"read pixels, negative width",
+         [] {
+             GLubyte out[4];
+             glReadPixels(0, 0, -1, 1, GL_RGBA, GL_UNSIGNED_BYTE, out);
+         },
+         GL_INVALID_VALUE},
+        {"glGenLists inside glBegin",
+         [] {
+             glBegin(GL_POINTS);
+             glGenLists(1);
+             glEnd();
+         },
+         GL_INVALID_OPERATION},
+    };
+    for (const ErrorCase& c : cases) {
+        c.call();
+        EXPECT_EQ(errors(), std::vector<GLenum>{c.expected}) << c.what;
+    }
+}
+
+GLfloat modelview_x() {
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    return m[12];
+}
+
+TEST_F(Exact, DisplayListsRunWhatTheyCompiled) {
+    const GLuint first = glGenLists(4);
+    ASSERT_NE(first, 0u);
+    for (GLuint i = 0; i < 4; ++i) EXPECT_TRUE(glIsList(first + i));
+    EXPECT_FALSE(glIsList(first + 4));
+
+    // GL_COMPILE keeps the command without running it.
+    glNewList(first, GL_COMPILE);
+    glTranslatef(1, 0, 0);
+    GLint index = 0, mode = 0;
+    glGetIntegerv(GL_LIST_INDEX, &index);
+    glGetIntegerv(GL_LIST_MODE, &mode);
+    glEndList();
+    EXPECT_EQ(static_cast<GLuint>(index), first);
+    EXPECT_EQ(mode, GL_COMPILE);
+    EXPECT_EQ(modelview_x(), 0);
+    glCallList(first);
+    EXPECT_EQ(modelview_x(), 1);
+
+    // GL_COMPILE_AND_EXECUTE runs it at once as well; a list calls another.
+    glNewList(first + 1, GL_COMPILE_AND_EXECUTE);
+    glTranslatef(10, 0, 0);
+    glCallList(first);
+    glEndList();
+    EXPECT_EQ(modelview_x(), 12);
+    glCallList(first + 1);
+    EXPECT_EQ(modelview_x(), 23);
+
+    // glCallLists adds the list base to each name.
+    glLoadIdentity();
+    glNewList(first + 2, GL_COMPILE);
+    glTranslatef(100, 0, 0);
+    glEndList();
+    glListBase(first);
+    const GLushort offsets[3] = {0, 2, 2};
+    glCallLists(3, GL_UNSIGNED_SHORT, offsets);
+    EXPECT_EQ(modelview_x(), 201);
+
+    // Arguments passed by pointer are copied when compiled.
+    GLfloat diffuse[4] = {0.25f, 0.5f, 0.75f, 1};
+    glNewList(first + 3, GL_COMPILE);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
+    glEndList();
+    diffuse[0] = 1;
+    glCallList(first + 3);
+    GLfloat stored[4];
+    glGetLightfv(GL_LIGHT1, GL_DIFFUSE, stored);
+    EXPECT_EQ(stored[0], 0.25f);
+
+    glDeleteLists(first, 2);
+    EXPECT_FALSE(glIsList(first));
+    EXPECT_FALSE(glIsList(first + 1));
+    EXPECT_TRUE(glIsList(first + 2));
+    glLoadIdentity();
+    glCallList(first);  // deleted: nothing
+    EXPECT_EQ(modelview_x(), 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, ListsCallingThemselvesStopAtTheNestingLimit) {
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glTranslatef(1, 0, 0);
+    glCallList(list);
+    glEndList();
+    glCallList(list);
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_LIST_NESTING, &limit);
+    EXPECT_GE(limit, 64);
+    EXPECT_EQ(modelview_x(), static_cast<GLfloat>(limit));
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, InterleavedArraysSetTheArraysTheirFormatHolds) {
+    static const GLfloat data[16] = {};
+    glEnableClientState(GL_EDGE_FLAG_ARRAY);
+    glInterleavedArrays(GL_T2F_C4UB_V3F, 0, data);
+    const std::array<std::pair<GLenum, bool>, 5> enabled = {{{GL_VERTEX_ARRAY, true},
+                                                             {GL_COLOR_ARRAY, true},
+                                                             {GL_TEXTURE_COORD_ARRAY, true},
+                                                             {GL_NORMAL_ARRAY, false},
+                                                             {GL_EDGE_FLAG_ARRAY, false}}};
+    for (const auto& [array, on] : enabled)
+        EXPECT_EQ(glIsEnabled(array), on ? GL_TRUE : GL_FALSE) << std::hex << array;
+    GLint stride = 0, size = 0, type = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &stride);
+    glGetIntegerv(GL_COLOR_ARRAY_SIZE, &size);
+    glGetIntegerv(GL_COLOR_ARRAY_TYPE, &type);
+    EXPECT_EQ(stride, 24);  // 2 floats, 4 bytes, 3 floats
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(type, GL_UNSIGNED_BYTE);
+    void* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(pointer, reinterpret_cast<const unsigned char*>(data) + 12);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+}  // namespace
+}  // namespace zelvar::gl11test

@@ -1,0 +1,466 @@
+// Pictures of the OpenGL 1.1 features a program calls itself, beyond the
+// library: vertex arrays, display lists, every vertex and colour variant,
+// rectangles and the per-fragment state ES carries (scissor, masks, stencil,
+// depth range, polygon offset, wide lines). Each draws in window pixels.
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render_cases.h"
+
+namespace zelvar::gl11test {
+namespace {
+
+void pixel_view() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, kWidth, 0, kHeight, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// The same coloured fan drawn from arrays of each layout: a strided float
+// block, shorts with byte colours, doubles with int colours, elements by
+// index of each index type, glArrayElement, and interleaved formats.
+void vertex_arrays(const Capture& capture) {
+    pixel_view();
+    struct Packed {
+        GLfloat position[2];
+        GLubyte color[4];
+        GLfloat pad;
+    };
+    const Packed packed[4] = {{{10, 10}, {255, 0, 0, 255}, 0},
+                              {{90, 10}, {0, 255, 0, 255}, 0},
+                              {{90, 90}, {0, 0, 255, 255}, 0},
+                              {{10, 90}, {255, 255, 0, 255}, 0}};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Packed), packed[0].position);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Packed), packed[0].color);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+
+    const GLshort shorts[8] = {110, 10, 190, 10, 190, 90, 110, 90};
+    const GLbyte bytes[12] = {127, 0, 0, 0, 127, 0, 0, 0, 127, 127, 127, 0};
+    glVertexPointer(2, GL_SHORT, 0, shorts);
+    glColorPointer(3, GL_BYTE, 0, bytes);
+    glDrawArrays(GL_QUADS, 0, 4);
+
+    const GLdouble doubles[12] = {210, 10, 0, 290, 10, 0, 290, 90, 0, 210, 90, 0};
+    const GLuint ints[16] = {0xFFFFFFFF, 0,          0,          0xFFFFFFFF, 0,          0xFFFFFFFF,
+                             0,          0xFFFFFFFF, 0,          0,          0xFFFFFFFF, 0xFFFFFFFF,
+                             0x80000000, 0x80000000, 0x80000000, 0xFFFFFFFF};
+    glVertexPointer(3, GL_DOUBLE, 0, doubles);
+    glColorPointer(4, GL_UNSIGNED_INT, 0, ints);
+    const GLubyte byte_indices[6] = {0, 1, 2, 0, 2, 3};
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, byte_indices);
+
+    glTranslatef(300, 0, 0);
+    const GLushort short_indices[4] = {3, 0, 2, 1};
+    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_SHORT, short_indices);
+    glTranslatef(100, 0, 0);
+    const GLuint int_indices[5] = {0, 1, 2, 3, 0};
+    glDrawElements(GL_LINE_STRIP, 5, GL_UNSIGNED_INT, int_indices);
+    glTranslatef(100, 0, 0);
+    glBegin(GL_POLYGON);
+    for (GLint i = 3; i >= 0; --i) glArrayElement(i);
+    glEnd();
+    glLoadIdentity();
+
+    // Interleaved: colour as bytes and as floats, normals lit.
+    struct C4ubV3f {
+        GLubyte color[4];
+        GLfloat position[3];
+    };
+    const C4ubV3f c4ub[3] = {{{255, 128, 0, 255}, {10, 110, 0}},
+                             {{0, 128, 255, 255}, {190, 110, 0}},
+                             {{128, 255, 128, 255}, {100, 190, 0}}};
+    glInterleavedArrays(GL_C4UB_V3F, 0, c4ub);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const GLfloat c3f_v3f[18] = {1, 0, 1, 210, 110, 0, 0, 1, 1, 390, 110, 0, 1, 1, 1, 300, 190, 0};
+    glInterleavedArrays(GL_C3F_V3F, 0, c3f_v3f);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const GLfloat n3f_v3f[24] = {0, 0,    1,    410, 110, 0, 0.6f,  0, 0.8f, 590, 110, 0,
+                                 0, 0.6f, 0.8f, 590, 190, 0, -0.6f, 0, 0.8f, 410, 190, 0};
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glInterleavedArrays(GL_N3F_V3F, 0, n3f_v3f);
+    glDrawArrays(GL_QUADS, 0, 4);
+    glDisable(GL_LIGHTING);
+    glDisableClientState(GL_NORMAL_ARRAY);
+
+    // Flat shading takes each primitive's last vertex colour from the array.
+    glShadeModel(GL_FLAT);
+    glInterleavedArrays(GL_C4UB_V3F, 0, c4ub);
+    glTranslatef(600, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glShadeModel(GL_SMOOTH);
+    glLoadIdentity();
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    capture("vertex_arrays");
+}
+
+// Lists compiled once and called at several places: nested lists, lists
+// holding a texture image, glCallLists through the list base with 2-byte
+// names, and a list compiled while executing.
+void display_lists(const Capture& capture) {
+    pixel_view();
+    const GLuint base = glGenLists(3);
+    glNewList(base, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    glColor3f(1, 0.5f, 0);
+    glVertex2i(0, 0);
+    glColor3f(0, 0.5f, 1);
+    glVertex2i(60, 0);
+    glColor3f(0.5f, 1, 0.5f);
+    glVertex2i(30, 50);
+    glEnd();
+    glTranslatef(70, 0, 0);
+    glEndList();
+
+    glNewList(base + 1, GL_COMPILE_AND_EXECUTE);  // draws once at the origin now
+    glCallList(base);
+    glCallList(base);
+    glEndList();
+
+    glLoadIdentity();
+    glTranslatef(20, 100, 0);
+    for (int i = 0; i < 3; ++i) glCallList(base + 1);
+
+    // A checker texture kept in a list: the image is read when compiled.
+    std::vector<GLubyte> texels(8 * 8 * 3);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int c = 0; c < 3; ++c)
+                texels[static_cast<std::size_t>((y * 8 + x) * 3 + c)] =
+                    (x + y) % 2 ? 255 : static_cast<GLubyte>(c * 100);
+    glNewList(base + 2, GL_COMPILE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 8, 8, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    glEndList();
+    std::fill(texels.begin(), texels.end(), 0);
+    glCallList(base + 2);
+    glEnable(GL_TEXTURE_2D);
+    glLoadIdentity();
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(500, 100);
+    glTexCoord2f(1, 0);
+    glVertex2i(660, 100);
+    glTexCoord2f(1, 1);
+    glVertex2i(660, 260);
+    glTexCoord2f(0, 1);
+    glVertex2i(500, 260);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+
+    glLoadIdentity();
+    glTranslatef(20, 300, 0);
+    glListBase(base - 256);
+    const GLubyte names[6] = {1, 0, 1, 0, 1, 1};  // big-endian 256, 256, 257
+    glCallLists(3, GL_2_BYTES, names);
+    glListBase(0);
+    glDeleteLists(base, 3);
+    capture("display_lists");
+}
+
+// Every colour type and vertex type, a small square each, and the rectangle
+// commands of each type.
+void immediate_variants(const Capture& capture) {
+    pixel_view();
+    int slot = 0;
+    auto square = [&](auto set_color) {
+        const int x = 10 + (slot % 10) * 70, y = 10 + (slot / 10) * 70;
+        ++slot;
+        glBegin(GL_QUADS);
+        set_color();
+        glVertex2s(static_cast<GLshort>(x), static_cast<GLshort>(y));
+        glVertex2i(x + 60, y);
+        glVertex3d(x + 60, y + 60, 0);
+        const GLfloat corner[4] = {static_cast<GLfloat>(x), static_cast<GLfloat>(y + 60), 0, 1};
+        glVertex4fv(corner);
+        glEnd();
+    };
+    square([] { glColor3b(127, 64, 0); });
+    square([] { glColor4b(0, 127, 64, 127); });
+    square([] { glColor3ub(255, 128, 1); });
+    square([] { glColor3s(32767, 0, 16000); });
+    square([] { glColor3us(65535, 30000, 0); });
+    square([] { glColor3i(2147483647, 1073741824, 0); });
+    square([] { glColor3ui(0, 4294967295u, 2147483648u); });
+    square([] { glColor3d(0.25, 0.5, 0.75); });
+    const GLubyte ubv[3] = {10, 200, 100};
+    square([&] { glColor3ubv(ubv); });
+    const GLdouble dv[4] = {0.9, 0.1, 0.4, 1};
+    square([&] { glColor4dv(dv); });
+
+    glColor3f(0.8f, 0.2f, 0.6f);
+    glRecti(10, 200, 70, 260);
+    glColor3f(0.2f, 0.8f, 0.6f);
+    glRectf(150.5f, 260.5f, 80.5f, 200.5f);  // reversed corners wind the other way
+    glColor3f(0.6f, 0.6f, 0.2f);
+    const GLshort a[2] = {160, 200}, b[2] = {220, 260};
+    glRectsv(a, b);
+    glColor3f(0.3f, 0.3f, 0.9f);
+    glRectd(230, 200, 290, 260);
+    capture("immediate_variants");
+}
+
+// Scissored clears and draws, colour and depth masks, the stencil buffer
+// as a cut-out, depth range, polygon offset on coplanar faces, wide lines.
+void fragment_state(const Capture& capture) {
+    pixel_view();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(20, 20, 200, 100);
+    glClearColor(0.2f, 0.3f, 0.8f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 0);
+    glRecti(0, 0, 120, 200);  // only its scissored part shows
+    glDisable(GL_SCISSOR_TEST);
+
+    glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE);
+    glColor3f(1, 1, 1);
+    glRecti(250, 20, 350, 120);  // green left out: magenta
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    // Stencil: a ring written with the colour off, then a square drawn
+    // only where the ring is not.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glRecti(400, 20, 500, 120);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    glRecti(420, 40, 480, 100);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColor3f(0, 1, 0.5f);
+    glRecti(380, 0, 520, 140);
+    glDisable(GL_STENCIL_TEST);
+
+    // Depth: with glDepthMask off the first face leaves no depth behind; the
+    // depth range pushes the second face behind the third.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glColor3f(1, 0, 0);
+    glBegin(GL_QUADS);
+    glVertex3f(20, 200, 0.5f);
+    glVertex3f(120, 200, 0.5f);
+    glVertex3f(120, 300, 0.5f);
+    glVertex3f(20, 300, 0.5f);
+    glEnd();
+    glDepthMask(GL_TRUE);
+    glDepthRange(0.5, 1);
+    glColor3f(0, 0, 1);
+    glRecti(60, 240, 160, 340);
+    glDepthRange(0, 1);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(100, 220, 0.1f);
+    glVertex3f(200, 220, 0.1f);
+    glVertex3f(200, 320, 0.1f);
+    glVertex3f(100, 320, 0.1f);
+    glEnd();
+
+    // Polygon offset: the second, coplanar face is pulled in front.
+    glDepthFunc(GL_LESS);
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glRecti(250, 200, 350, 300);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    glColor3f(1, 0.5f, 0);
+    glRecti(280, 230, 380, 330);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+
+    glLineWidth(5);
+    glColor3f(0.9f, 0.9f, 0.2f);
+    glBegin(GL_LINES);
+    glVertex2f(420, 200);
+    glVertex2f(560, 330);
+    glVertex2f(600, 200);
+    glVertex2f(600, 330);
+    glEnd();
+    glLineWidth(1);
+    capture("fragment_state");
+}
+
+// A lit, textured sphere-like fan of quads in perspective, for the effects
+// below to act on.
+void perspective_view() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 1, -0.75, 0.75, 1, 30);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0.1f, 0.1f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// A floor of coloured tiles running from near to far, alpha rising along x.
+void tiled_floor() {
+    glBegin(GL_QUADS);
+    for (int i = -6; i < 6; ++i)
+        for (int k = 0; k < 14; ++k) {
+            const float x = static_cast<float>(i), z = -2.0f - static_cast<float>(k) * 2;
+            glColor4f((i + 6) / 12.0f, 0.4f + 0.04f * static_cast<float>(k), 0.8f,
+                      (i + 6.5f) / 12.0f);
+            glVertex3f(x, -1.5f, z);
+            glVertex3f(x + 1, -1.5f, z);
+            glVertex3f(x + 1, -1.5f, z - 2);
+            glVertex3f(x, -1.5f, z - 2);
+        }
+    glEnd();
+}
+
+// Fog of each mode over the same floor, and the alpha test cutting it.
+void fog_and_alpha(const Capture& capture) {
+    struct Fog {
+        const char* name;
+        GLenum mode;
+    };
+    const Fog fogs[] = {{"fog_linear", GL_LINEAR}, {"fog_exp", GL_EXP}, {"fog_exp2", GL_EXP2}};
+    for (const Fog& f : fogs) {
+        perspective_view();
+        glEnable(GL_FOG);
+        const GLfloat color[4] = {0.7f, 0.6f, 0.5f, 1};
+        glFogfv(GL_FOG_COLOR, color);
+        glFogi(GL_FOG_MODE, static_cast<GLint>(f.mode));
+        glFogf(GL_FOG_DENSITY, 0.12f);
+        glFogf(GL_FOG_START, 4);
+        glFogf(GL_FOG_END, 22);
+        tiled_floor();
+        glDisable(GL_FOG);
+        capture(f.name);
+    }
+    const GLenum functions[] = {GL_LESS, GL_GEQUAL, GL_NOTEQUAL};
+    for (GLenum function : functions) {
+        perspective_view();
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(function, 0.5f);
+        tiled_floor();
+        glDisable(GL_ALPHA_TEST);
+        capture("alpha_test_" + std::to_string(function - GL_NEVER));
+    }
+}
+
+// Clip planes given under different modelviews cut a box of quads; one
+// plane is left disabled.
+void clip_planes(const Capture& capture) {
+    perspective_view();
+    glTranslatef(0, 0, -6);
+    glRotatef(30, 0, 1, 0);
+    const GLdouble planes[4][4] = {
+        {1, 0, 0, 0.8}, {0, -1, 0, 0.9}, {-1, -1, 0, 1.5}, {0, 0, -1, 10}};
+    for (int i = 0; i < 4; ++i) {
+        glPushMatrix();
+        glRotatef(static_cast<float>(i) * 10, 0, 0, 1);
+        glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
+        glPopMatrix();
+        if (i != 3) glEnable(GL_CLIP_PLANE0 + i);
+    }
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glBegin(GL_QUADS);
+    const float s = 1.4f;
+    const float faces[6][3] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const auto& n : faces) {
+        glNormal3fv(n);
+        // Four corners of the face with normal n, counter-clockwise seen from outside.
+        const float u[3] = {n[1] + n[2], n[2] + n[0], n[0] + n[1]};
+        float a[3], b[3];
+        for (int k = 0; k < 3; ++k) a[k] = u[k] * (1 - std::fabs(n[k]));
+        b[0] = n[1] * a[2] - n[2] * a[1];
+        b[1] = n[2] * a[0] - n[0] * a[2];
+        b[2] = n[0] * a[1] - n[1] * a[0];
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners)
+            glVertex3f(s * (n[0] + c[0] * a[0] + c[1] * b[0]),
+                       s * (n[1] + c[0] * a[1] + c[1] * b[1]),
+                       s * (n[2] + c[0] * a[2] + c[1] * b[2]));
+    }
+    glEnd();
+    capture("clip_planes");
+}
+
+// A checker texture placed by each generation mode.
+void texture_generation(const Capture& capture) {
+    std::vector<GLubyte> texels(16 * 16 * 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            GLubyte* t = &texels[static_cast<std::size_t>((y * 16 + x) * 3)];
+            const bool on = ((x / 4) + (y / 4)) % 2 != 0;
+            t[0] = on ? 250 : 30;
+            t[1] = static_cast<GLubyte>(x * 16);
+            t[2] = static_cast<GLubyte>(y * 16);
+        }
+    struct Mode {
+        const char* name;
+        GLenum mode;
+    };
+    const Mode modes[] = {{"texgen_object_linear", GL_OBJECT_LINEAR},
+                          {"texgen_eye_linear", GL_EYE_LINEAR},
+                          {"texgen_sphere_map", GL_SPHERE_MAP}};
+    for (const Mode& m : modes) {
+        perspective_view();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 16, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glEnable(GL_TEXTURE_2D);
+        const GLfloat s_plane[4] = {0.3f, 0.1f, 0, 0.5f}, t_plane[4] = {0, 0.25f, 0.2f, 0.1f};
+        glPushMatrix();
+        glRotatef(20, 0, 0, 1);  // eye planes are taken under this modelview
+        for (GLenum coord : {GL_S, GL_T}) {
+            glTexGeni(coord, GL_TEXTURE_GEN_MODE, static_cast<GLint>(m.mode));
+            const GLfloat* plane = coord == GL_S ? s_plane : t_plane;
+            glTexGenfv(coord, m.mode == GL_EYE_LINEAR ? GL_EYE_PLANE : GL_OBJECT_PLANE, plane);
+        }
+        glPopMatrix();
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        glTranslatef(0, 0, -5);
+        glRotatef(35, 1, 1, 0);
+        // A faceted dome, so that the sphere map sees many normals.
+        glBegin(GL_TRIANGLES);
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 6; ++j) {
+                auto vertex = [](int a, int b) {
+                    const double phi = a * M_PI / 6, theta = b * M_PI / 12;
+                    const auto x = static_cast<float>(std::sin(theta) * std::cos(phi));
+                    const auto y = static_cast<float>(std::sin(theta) * std::sin(phi));
+                    const auto z = static_cast<float>(std::cos(theta));
+                    glNormal3f(x, y, z);
+                    glVertex3f(2 * x, 2 * y, 2 * z);
+                };
+                vertex(i, j);
+                vertex(i + 1, j);
+                vertex(i + 1, j + 1);
+                vertex(i, j);
+                vertex(i + 1, j + 1);
+                vertex(i, j + 1);
+            }
+        glEnd();
+        capture(m.name);
+    }
+}
+
+}  // namespace
+
+const RenderCase kFeatureCases[] = {
+    {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
+    {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
+    {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
+    {"fragment_state", fragment_state},
+};
+const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
+
+}  // namespace zelvar::gl11test
