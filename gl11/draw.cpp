@@ -28,13 +28,15 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                                     \
-    X(mvp)                                                                                     \
-    X(modelview) X(normal_matrix) X(texture_matrix) X(point_size) X(viewport) X(scene_ambient) \
-        X(light_ambient) X(light_diffuse) X(light_specular) X(light_position) X(light_spot)    \
-            X(light_attenuation) X(material) X(color_material) X(texture) X(env_color)         \
-                X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)    \
-                    X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
+#define ZELVAR_UNIFORMS(X)                                                                         \
+    X(mvp)                                                                                         \
+    X(modelview)                                                                                   \
+    X(normal_matrix)                                                                               \
+    X(texture_matrix)                                                                              \
+    X(point_size) X(viewport) X(scene_ambient) X(light_ambient) X(light_diffuse) X(light_specular) \
+        X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material)         \
+            X(texture) X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) \
+                X(fog_color) X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -80,6 +82,9 @@ static_assert(sizeof(ProgramKey) <= sizeof(std::uint64_t), "the key fits 64 bits
 struct Context {
     std::map<std::uint64_t, Program> programs;
     bool derivatives = false;  // ES offers GL_OES_standard_derivatives
+    // Pixel rectangles: their program, its uniforms and their texture.
+    GLuint pixel_program = 0, pixel_texture = 0;
+    GLint pixel_color = -1, pixel_mask = -1;
     Program* current = nullptr;
     GLuint vertex_buffer = 0, index_buffer = 0;
 };
@@ -418,7 +423,88 @@ Program* use_program(const ProgramKey& key) {
     return program;
 }
 
+// The program for pixel rectangles, built on first use; 0 if ES refuses it.
+GLuint pixel_program() {
+    if (context.pixel_program) return context.pixel_program;
+    const GLuint vs = compile(GL_VERTEX_SHADER, kPixelVertexShader, "pixel vertex");
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kPixelFragmentShader, "pixel fragment");
+    if (!vs || !fs) return 0;
+    const GLuint id = es.CreateProgram();
+    es.AttachShader(id, vs);
+    es.AttachShader(id, fs);
+    for (GLuint i = 0; i < kAttributeCount; ++i) es.BindAttribLocation(id, i, kAttributeNames[i]);
+    es.LinkProgram(id);
+    GLint ok = 0;
+    es.GetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) return 0;
+    context.pixel_program = id;
+    es.UseProgram(id);
+    es.Uniform1i(es.GetUniformLocation(id, "u_pixels"), 0);
+    context.pixel_color = es.GetUniformLocation(id, "u_solid_color");
+    context.pixel_mask = es.GetUniformLocation(id, "u_mask");
+    es.GenTextures(1, &context.pixel_texture);
+    es.BindTexture(GL_TEXTURE_2D, context.pixel_texture);
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        es.TexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        es.TexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
 }  // namespace
+
+void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
+                          const float* solid_color) {
+    const GLuint program = pixel_program();
+    if (!program || gl.viewport[2] <= 0 || gl.viewport[3] <= 0) return;
+    es.UseProgram(program);
+    context.current = nullptr;  // the next draw makes its own program current again
+    es.BindTexture(GL_TEXTURE_2D, context.pixel_texture);
+    const GLenum format = solid_color ? GL_ALPHA : GL_RGBA;
+    es.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                  GL_UNSIGNED_BYTE, pixels.data());
+    const float no_color[4] = {0, 0, 0, 0};
+    es.Uniform4fv(context.pixel_color, 1, solid_color ? solid_color : no_color);
+    es.Uniform1i(context.pixel_mask, solid_color ? 1 : 0);
+
+    // The rectangle's corners from window to clip coordinates.
+    auto to_clip_x = [](float x) {
+        return (x - static_cast<float>(gl.viewport[0])) / static_cast<float>(gl.viewport[2]) * 2 -
+               1;
+    };
+    auto to_clip_y = [](float y) {
+        return (y - static_cast<float>(gl.viewport[1])) / static_cast<float>(gl.viewport[3]) * 2 -
+               1;
+    };
+    const float range = gl.depth_range[1] - gl.depth_range[0];
+    const float z = range != 0 ? (gl.raster_position[2] - gl.depth_range[0]) / range * 2 - 1 : 0;
+    const float x0 = to_clip_x(gl.raster_position[0]);
+    const float y0 = to_clip_y(gl.raster_position[1]);
+    const float x1 =
+        to_clip_x(gl.raster_position[0] + static_cast<float>(width) * gl.pixel_zoom[0]);
+    const float y1 =
+        to_clip_y(gl.raster_position[1] + static_cast<float>(height) * gl.pixel_zoom[1]);
+    const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    std::vector<Vertex> quad(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vertex& q = quad[i];
+        q = Vertex{};
+        q.position[0] = corners[i][0];
+        q.position[1] = corners[i][1];
+        q.position[2] = z;
+        q.position[3] = 1;
+        q.texcoord[0] = corners[i][2];
+        q.texcoord[1] = corners[i][3];
+    }
+    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(Vertex)),
+                  quad.data(), GL_STREAM_DRAW);
+    // Pixel rectangles are never culled, whichever way a negative zoom turns them.
+    const bool culling = is_enabled(GL_CULL_FACE);
+    if (culling) es.Disable(GL_CULL_FACE);
+    es.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (culling) es.Enable(GL_CULL_FACE);
+    es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+}
 
 bool build_program() {
     context = Context{};

@@ -43,6 +43,13 @@ struct ImageCopy {
     const void* pixels() const { return bytes.empty() ? nullptr : bytes.data(); }
 };
 ImageCopy copy_image(const void* pixels, int width, int height, GLenum format, GLenum type);
+// The store of tightly packed rows: alignment 1, nothing skipped.
+inline PixelStore tightly_packed() {
+    PixelStore store;
+    store.alignment = 1;
+    return store;
+}
+
 // Runs CALL under the unpack state STORE, then restores the current one.
 template <typename F>
 void with_unpack(const PixelStore& store, F call) {

@@ -410,4 +410,29 @@ void main() {
 }
 )";
 
+// Pixel rectangles (glDrawPixels, glBitmap, glCopyPixels): a textured quad
+// already in clip coordinates; a bitmap is a mask drawn in one colour.
+constexpr const char* kPixelVertexShader = R"(
+attribute vec4 a_position;
+attribute vec4 a_texcoord;
+varying vec2 v_texcoord;
+void main() {
+    gl_Position = a_position;
+    v_texcoord = a_texcoord.xy;
+}
+)";
+
+constexpr const char* kPixelFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_pixels;
+uniform vec4 u_solid_color;
+uniform bool u_mask;
+varying vec2 v_texcoord;
+void main() {
+    vec4 texel = texture2D(u_pixels, v_texcoord);
+    if (u_mask && texel.a < 0.5) discard;
+    gl_FragColor = u_mask ? u_solid_color : texel;
+}
+)";
+
 }  // namespace zelvar::gl11

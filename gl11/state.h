@@ -77,7 +77,8 @@ constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
     int width = 0, height = 0;
-    GLenum base_format = 0;  // 0: no image
+    GLenum base_format = 0;      // 0: no image
+    GLenum internal_format = 0;  // as the program asked
 };
 
 struct Texture {
@@ -156,6 +157,13 @@ struct State {
     float clip_planes[kMaxClipPlanes][4] = {};
     std::array<TexGen, 4> texgen;
 
+    // The raster position, in window coordinates, and what it carries.
+    float raster_position[4] = {0, 0, 0, 1};
+    bool raster_valid = true;
+    float raster_color[4] = {1, 1, 1, 1};
+    float raster_texcoord[4] = {0, 0, 0, 1};
+    float pixel_zoom[2] = {1, 1};
+
     // Lighting.
     std::array<Light, kMaxLights> lights;
     Material materials[2];  // front, back
@@ -224,6 +232,12 @@ void set_client_state(GLenum array, bool on);
 
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);
+
+// Draws a WIDTH x HEIGHT block of pixels at the raster position, zoomed:
+// RGBA bytes, or with SOLID_COLOR a mask of bytes (0: no fragment) drawn in
+// that colour (bitmaps).
+void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
+                          const float* solid_color = nullptr);
 
 // Draws one primitive with the current state: its vertices in ES order, or
 // its distinct vertices and the INDICES that list them in ES order.

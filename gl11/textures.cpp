@@ -423,12 +423,156 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
     Texture& t = bound_texture();
-    t.levels[level] = TextureLevel{w, h, base};
+    t.levels[level] = TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
     const EsFormat out = es_format(base);
     std::vector<unsigned char> data;
     if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
     es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                   GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+}
+
+void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                GLsizei width, GLsizei height, GLenum format, GLenum type,
+                                const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexSubImage2D(target, level, xoffset, yoffset, width, height, format, type,
+                            image.pixels());
+        });
+    });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    Texture& t = bound_texture();
+    const TextureLevel& l = t.levels[static_cast<std::size_t>(level)];
+    if (l.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
+    if (xoffset < 0 || yoffset < 0 || xoffset + width > l.width || yoffset + height > l.height)
+        return record_error(GL_INVALID_VALUE);
+    if (width == 0 || height == 0 || !pixels) return;
+    const EsFormat out = es_format(l.base_format);
+    const std::vector<unsigned char> data =
+        convert_image(pixels, width, height, 0, format, type, l.base_format);
+    es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
+                     GL_UNSIGNED_BYTE, data.data());
+}
+
+void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
+                                 GLint y, GLsizei width, GLsizei height, GLint border) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    const GLenum base = base_format(static_cast<GLint>(internalformat));
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
+    // The framebuffer's pixels read back, then handed over as an image of
+    // the internal format (ES copies only formats its framebuffer holds).
+    const int w = width - 2 * border, h = height - 2 * border;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (w > 0 && h > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x + border, y + border, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    without_recording([&] {
+        with_unpack(tightly_packed(), [&] {
+            glTexImage2D(target, level, static_cast<GLint>(internalformat), w, h, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, w > 0 && h > 0 ? rgba.data() : nullptr);
+        });
+    });
+}
+
+void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                    GLint x, GLint y, GLsizei width, GLsizei height) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, width, height); });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height) * 4);
+    if (width > 0 && height > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    without_recording([&] {
+        with_unpack(tightly_packed(), [&] {
+            glTexSubImage2D(target, level, xoffset, yoffset, width, height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, rgba.data());
+        });
+    });
+}
+
+void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    // Each component is kept in 8 bits.
+    const GLenum b = l.base_format;
+    const bool color = b == GL_RGB || b == GL_RGBA;
+    switch (pname) {
+        case GL_TEXTURE_WIDTH:
+            *params = l.width;
+            return;
+        case GL_TEXTURE_HEIGHT:
+            *params = l.height;
+            return;
+        case GL_TEXTURE_BORDER:
+            *params = 0;
+            return;
+        case GL_TEXTURE_INTERNAL_FORMAT:
+            *params = static_cast<GLint>(l.internal_format);
+            return;
+        case GL_TEXTURE_RED_SIZE:
+        case GL_TEXTURE_GREEN_SIZE:
+        case GL_TEXTURE_BLUE_SIZE:
+            *params = color ? 8 : 0;
+            return;
+        case GL_TEXTURE_ALPHA_SIZE:
+            *params = b == GL_ALPHA || b == GL_RGBA || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_LUMINANCE_SIZE:
+            *params = b == GL_LUMINANCE || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_INTENSITY_SIZE:
+            *params = b == GL_INTENSITY ? 8 : 0;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pname,
+                                         GLfloat* params) {
+    GLint value = 0;
+    const GLenum before = gl.error;
+    glGetTexLevelParameteriv(target, level, pname, &value);
+    if (gl.error == before) *params = static_cast<GLfloat>(value);
+}
+
+void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    const Texture& t = bound_texture();
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            *params = static_cast<GLint>(t.min_filter);
+            return;
+        case GL_TEXTURE_MAG_FILTER:
+            *params = static_cast<GLint>(t.mag_filter);
+            return;
+        case GL_TEXTURE_WRAP_S:
+            *params = static_cast<GLint>(t.wrap_s);
+            return;
+        case GL_TEXTURE_WRAP_T:
+            *params = static_cast<GLint>(t.wrap_t);
+            return;
+        case GL_TEXTURE_RESIDENT:
+            *params = GL_TRUE;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
 }
 
 }  // extern "C"

@@ -453,12 +453,94 @@ void texture_generation(const Capture& capture) {
     }
 }
 
+// Pixel rectangles at raster positions: an image under an odd unpack state,
+// zoomed and flipped, a bitmap font line, a copied block, a texture taken
+// from the framebuffer and patched, raster positions left invalid.
+void pixel_rectangles(const Capture& capture) {
+    pixel_view();
+    // A 5 x 4 RGB image, rows padded to 4 bytes, one row and pixel skipped.
+    std::vector<GLubyte> image(4 * 5 * 4 + 16 * 5, 0);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[static_cast<std::size_t>(y * 20 + x * 3 + c)] =
+                    static_cast<GLubyte>((x * 40 + y * 50 + c * 80) % 256);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 6);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 1);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 1);
+    glRasterPos2i(20, 20);
+    glDrawPixels(5, 4, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    glPixelZoom(8, 8);
+    glRasterPos2f(60, 20);
+    glDrawPixels(5, 4, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    glPixelZoom(-6, -6);
+    glRasterPos2i(200, 100);
+    glDrawPixels(5, 4, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    glPixelZoom(1, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    const GLfloat luminance[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
+    glRasterPos2i(220, 20);
+    glPixelZoom(10, 10);
+    glDrawPixels(3, 2, GL_LUMINANCE, GL_FLOAT, luminance);
+    glPixelZoom(1, 1);
+
+    // A line of 8 x 8 glyphs; the raster colour is the colour at glRasterPos.
+    const GLubyte glyphs[2][8] = {{0x18, 0x3C, 0x66, 0x66, 0x7E, 0x66, 0x66, 0x00},
+                                  {0x7C, 0x66, 0x66, 0x7C, 0x66, 0x66, 0x7C, 0x00}};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glColor3f(1, 0.8f, 0.2f);
+    glRasterPos2i(20, 150);
+    glColor3f(0, 0, 1);  // too late: the raster colour is taken
+    for (int i = 0; i < 12; ++i) glBitmap(8, 8, 0, 0, 10, 1, glyphs[i % 2]);
+    glRasterPos2i(20, 170);
+    glBitmap(8, 8, 2, 2, 0, 0, glyphs[0]);
+
+    // A copy of the first rectangles, and one drawn from an invalid position.
+    glRasterPos2i(320, 20);
+    glCopyPixels(20, 20, 80, 40, GL_COLOR);
+    glRasterPos2i(-5, 20);  // outside: nothing follows
+    glCopyPixels(20, 20, 80, 40, GL_COLOR);
+    glDrawPixels(5, 4, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+
+    // A texture made from the framebuffer, a patch put into it, drawn large.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 56, 16, 64, 32, 0);
+    const GLubyte patch[4 * 4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 10, 10, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, patch);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 40, 2, 20, 150, 24, 10);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(450, 200);
+    glTexCoord2f(1, 0);
+    glVertex2i(770, 200);
+    glTexCoord2f(1, 1);
+    glVertex2i(770, 360);
+    glTexCoord2f(0, 1);
+    glVertex2i(450, 360);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    capture("pixel_rectangles");
+}
+
 }  // namespace
 
 const RenderCase kFeatureCases[] = {
-    {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
-    {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
-    {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
+    {"pixel_rectangles", pixel_rectangles},
+    {"fog_and_alpha", fog_and_alpha},
+    {"clip_planes", clip_planes},
+    {"texture_generation", texture_generation},
+    {"vertex_arrays", vertex_arrays},
+    {"display_lists", display_lists},
+    {"immediate_variants", immediate_variants},
     {"fragment_state", fragment_state},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
