@@ -64,6 +64,7 @@ extern "C" {
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     es = Es2{};
     gl = State{};
+    clear_attrib_stack();
     if (!lookup || !load_entry_points(lookup)) return 0;
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,22 +1,50 @@
 // Zelvar's OpenGL 1.1 subset over OpenGL ES 2 / WebGL 1.
 //
-// A program linked with this module gets, under their OpenGL 1.1 names and
-// with OpenGL 1.1's behaviour, the immediate-mode, matrix, lighting, texture
-// and raster entry points the Zelvar library and its demo call, plus
-// gluPerspective and a few glGet queries; they are declared by <GL/gl.h> and
-// <GL/glu.h> as usual. Underneath, GLSL ES 1.00 programs (one per combination
-// of features in use: lighting, texturing, points ...; the demo's scene uses
-// two) draw everything with the ES 2 functions the embedder hands in, one draw
-// per glEnd, sending only the uniforms that changed.
+// A program linked with this module gets OpenGL 1.1 under its own names,
+// declared by <GL/gl.h> and <GL/glu.h> as usual, with OpenGL 1.1's behaviour
+// and errors, drawn by GLSL ES 1.00 programs (one per combination of
+// features in use) through the ES 2 functions the embedder hands in.
+//
+// Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord
+// and glRect variant, glEdgeFlag); client vertex arrays (every pointer and
+// stride, glDrawArrays, glDrawElements, glArrayElement, glInterleavedArrays);
+// display lists (compile, compile-and-execute, nesting to 64, glCallLists
+// with glListBase); the matrix stacks, glFrustum, glOrtho, gluPerspective;
+// lighting (8 lights, spot, attenuation, local viewer, two-sided, colour
+// material); textures of internal formats 1 to 4 and the named ones (any
+// size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
+// the four environments), glTexSubImage2D, glCopyTexImage2D,
+// glCopyTexSubImage2D, glGetTexLevelParameter; texture coordinate
+// generation (object linear, eye linear, sphere map); fog (linear, exp,
+// exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
+// depth masks, depth range, polygon offset (fill), line width, points;
+// glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
+// glCopyPixels and glPixelZoom; glReadPixels of colour in every format and
+// type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
+//
+// Not covered, because ES 2 cannot do it: selection and feedback, the
+// accumulation buffer, logic operations, reading or writing depth and
+// stencil values (glReadPixels, glDrawPixels, glCopyPixels), front/back
+// buffer selection, colour index mode, line and polygon stipple, antialiased
+// points, lines and polygons, one-dimensional textures, texture borders
+// (their texels are left out). Enabling one of these capabilities, or a
+// pixel operation on depth or stencil, raises the error OpenGL raises
+// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
+// feature, once. Also not drawn as OpenGL would: polygon modes other than
+// GL_FILL, texturing and fog of pixel rectangles, lighting of the raster
+// colour (the current colour is taken), material changes between the
+// vertices of one primitive (the last applies to all), mipmap levels other
+// than the base one for textures the shader samples itself (sizes not a
+// power of two, GL_CLAMP).
+//
+// Textures whose size is not a power of two are kept at their own size; where
+// OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap
+// filters), the fragment shader wraps and filters them texel by texel.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup
 // passed to zelvar_gl11_load (eglGetProcAddress natively,
 // emscripten_webgl_get_proc_address or SDL_GL_GetProcAddress in a browser).
-//
-// Textures whose size is not a power of two are kept at their own size; where
-// OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap
-// filters), the fragment shader wraps and filters them texel by texel.
 // The subset owns the ES context's program, buffer and texture bindings;
 // everything runs on the thread that owns it.
 #pragma once

@@ -269,6 +269,9 @@ bool query(GLenum pname, Value* out) {
         case GL_MAX_EVAL_ORDER:
             out->v = {8};
             return true;
+        case GL_ATTRIB_STACK_DEPTH:
+            out->v = {double(attrib_stack_depth())};
+            return true;
         case GL_MAX_PIXEL_MAP_TABLE:
         case GL_MAX_NAME_STACK_DEPTH:
         case GL_MAX_ATTRIB_STACK_DEPTH:

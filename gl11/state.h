@@ -230,6 +230,10 @@ void set_edge_flag(bool flag);
 bool client_array_enabled(GLenum array, bool* enabled);
 void set_client_state(GLenum array, bool on);
 
+// The glPushAttrib stack: emptied when the subset binds a new context.
+void clear_attrib_stack();
+std::size_t attrib_stack_depth();
+
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);
 

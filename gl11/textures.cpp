@@ -543,6 +543,32 @@ void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
     }
 }
 
+void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLint>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        for (int i = 0; i < 4; ++i)
+            params[i] =
+                static_cast<GLint>(std::floor(gl.texture_env_color[i] * 2147483647.0 + 0.5));
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexEnvfv(GLenum target, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLfloat>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        std::copy(gl.texture_env_color, gl.texture_env_color + 4, params);
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
 void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pname,
                                          GLfloat* params) {
     GLint value = 0;
