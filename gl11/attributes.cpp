@@ -85,6 +85,8 @@ void restore(GLbitfield mask, const State& s) {
     if (mask & GL_POINT_BIT) gl.point_size = s.point_size;
     if (mask & GL_POLYGON_BIT) {
         gl.cull_face = s.cull_face;
+        gl.polygon_mode[0] = s.polygon_mode[0];
+        gl.polygon_mode[1] = s.polygon_mode[1];
         gl.front_face = s.front_face;
         gl.polygon_offset_factor = s.polygon_offset_factor;
         gl.polygon_offset_units = s.polygon_offset_units;

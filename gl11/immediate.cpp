@@ -112,17 +112,14 @@ float component(GLuint c) { return static_cast<float>(c / 4294967295.0); }
 float component(GLfloat c) { return c; }
 float component(GLdouble c) { return static_cast<float>(c); }
 
-// Cuts the primitive collected since glBegin into ES pieces and draws it.
-void draw_collected() {
-    const GLenum mode = es_mode(gl.primitive);
+// Draws PIECES of the collected vertices as ES primitives of MODE.
+void emit(GLenum mode, const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return;
     const std::size_t per_piece = vertices_per_piece(mode);
     const bool flat = gl.shade_model == GL_FLAT && mode != GL_POINTS;
     // Kept between draws so that their storage is reused.
-    static std::vector<Piece> pieces;
     static std::vector<Vertex> out;
     static std::vector<GLushort> indices;
-    cut(gl.primitive, gl.vertices.size(), pieces);
-    if (pieces.empty()) return;
 
     // Smooth surfaces share their vertices, so each is shaded once.
     if (!flat && mode == GL_TRIANGLES && gl.vertices.size() <= 0xFFFF) {
@@ -149,6 +146,106 @@ void draw_collected() {
     draw(mode, out);
 }
 
+// One polygon of a filled primitive: its vertices in order, the vertex
+// giving its flat colour, and whether edge flags apply to it.
+struct Polygon {
+    std::vector<std::size_t> corners;
+    std::size_t provoking;
+    bool edge_flags;
+};
+
+std::vector<Polygon> polygons_of(GLenum primitive, std::size_t n) {
+    std::vector<Polygon> out;
+    switch (primitive) {
+        case GL_TRIANGLES:
+            for (std::size_t i = 0; i + 2 < n; i += 3)
+                out.push_back({{i, i + 1, i + 2}, i + 2, true});
+            break;
+        case GL_TRIANGLE_STRIP:
+            for (std::size_t i = 0; i + 2 < n; ++i)
+                out.push_back({i % 2 ? std::vector<std::size_t>{i + 1, i, i + 2}
+                                     : std::vector<std::size_t>{i, i + 1, i + 2},
+                               i + 2, false});
+            break;
+        case GL_TRIANGLE_FAN:
+            for (std::size_t i = 1; i + 1 < n; ++i) out.push_back({{0, i, i + 1}, i + 1, false});
+            break;
+        case GL_QUADS:
+            for (std::size_t i = 0; i + 3 < n; i += 4)
+                out.push_back({{i, i + 1, i + 2, i + 3}, i + 3, true});
+            break;
+        case GL_QUAD_STRIP:
+            for (std::size_t i = 0; i + 3 < n; i += 2)
+                out.push_back({{i, i + 1, i + 3, i + 2}, i + 3, false});
+            break;
+        default:  // GL_POLYGON
+            if (n >= 3) {
+                Polygon p{{}, 0, true};
+                for (std::size_t i = 0; i < n; ++i) p.corners.push_back(i);
+                out.push_back(p);
+            }
+            break;
+    }
+    return out;
+}
+
+// Whether P faces the viewer: the sign of its area in window coordinates.
+bool front_facing(const Polygon& p) {
+    const Matrix mvp = gl.projection.top() * gl.modelview.top();
+    std::vector<float> x, y;
+    for (std::size_t c : p.corners) {
+        const float* v = gl.vertices[c].position;
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = mvp.m[row] * v[0] + mvp.m[4 + row] * v[1] + mvp.m[8 + row] * v[2] +
+                        mvp.m[12 + row] * v[3];
+        x.push_back(clip[3] != 0 ? clip[0] / clip[3] : 0);
+        y.push_back(clip[3] != 0 ? clip[1] / clip[3] : 0);
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::size_t j = (i + 1) % x.size();
+        area += x[i] * y[j] - x[j] * y[i];
+    }
+    return gl.front_face == GL_CCW ? area > 0 : area < 0;
+}
+
+// Polygons drawn as points or outlines (glPolygonMode): each polygon is
+// culled and sorted by its facing on the CPU, then filled, outlined along
+// the edges whose flag is set, or marked at such vertices.
+void draw_polygon_modes() {
+    std::vector<Piece> triangles, lines, points;
+    const bool culling = is_enabled(GL_CULL_FACE);
+    for (const Polygon& p : polygons_of(gl.primitive, gl.vertices.size())) {
+        const bool front = front_facing(p);
+        if (culling && (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
+            continue;
+        const GLenum mode = gl.polygon_mode[front ? 0 : 1];
+        const std::size_t n = p.corners.size();
+        auto edge = [&](std::size_t k) { return !p.edge_flags || gl.edge_flags[p.corners[k]]; };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (mode == GL_FILL && k >= 1 && k + 1 < n)
+                triangles.push_back({{p.corners[0], p.corners[k], p.corners[k + 1]}, p.provoking});
+            if (mode == GL_LINE && edge(k))
+                lines.push_back({{p.corners[k], p.corners[(k + 1) % n], 0}, p.provoking});
+            if (mode == GL_POINT && edge(k)) points.push_back({{p.corners[k], 0, 0}, p.corners[k]});
+        }
+    }
+    emit(GL_TRIANGLES, triangles);
+    emit(GL_LINES, lines);
+    emit(GL_POINTS, points);
+}
+
+// Cuts the primitive collected since glBegin into ES pieces and draws it.
+void draw_collected() {
+    const GLenum mode = es_mode(gl.primitive);
+    if (mode == GL_TRIANGLES && (gl.polygon_mode[0] != GL_FILL || gl.polygon_mode[1] != GL_FILL))
+        return draw_polygon_modes();
+    static std::vector<Piece> pieces;
+    cut(gl.primitive, gl.vertices.size(), pieces);
+    emit(mode, pieces);
+}
+
 }  // namespace
 
 void add_vertex(float x, float y, float z, float w) {
@@ -161,6 +258,7 @@ void add_vertex(float x, float y, float z, float w) {
     for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
     set4(v.lighting_position, x, y, z, w);
     gl.vertices.push_back(v);
+    gl.edge_flags.push_back(gl.edge_flag != GL_FALSE);
 }
 
 void set_color(float r, float g, float b, float a) {
@@ -193,6 +291,7 @@ void begin(GLenum mode) {
     gl.inside_begin_end = true;
     gl.primitive = mode;
     gl.vertices.clear();
+    gl.edge_flags.clear();
 }
 
 void end() {
@@ -317,5 +416,16 @@ ZELVAR_NORMAL(d, GLdouble)
 
 void GLAPIENTRY glEdgeFlag(GLboolean flag) { set_edge_flag(flag != 0); }
 void GLAPIENTRY glEdgeFlagv(const GLboolean* flag) { set_edge_flag(*flag != 0); }
+
+void GLAPIENTRY glPolygonMode(GLenum face, GLenum mode) {
+    ZELVAR_COMPILED([=] { glPolygonMode(face, mode); });
+    if (refused_inside_begin_end()) return;
+    if (face != GL_FRONT && face != GL_BACK && face != GL_FRONT_AND_BACK)
+        return record_error(GL_INVALID_ENUM);
+    if (mode != GL_POINT && mode != GL_LINE && mode != GL_FILL)
+        return record_error(GL_INVALID_ENUM);
+    if (face != GL_BACK) gl.polygon_mode[0] = mode;
+    if (face != GL_FRONT) gl.polygon_mode[1] = mode;
+}
 
 }  // extern "C"

@@ -190,6 +190,9 @@ bool query(GLenum pname, Value* out) {
         case GL_POLYGON_OFFSET_UNITS:
             out->v = {gl.polygon_offset_units};
             return true;
+        case GL_POLYGON_MODE:
+            out->v = {double(gl.polygon_mode[0]), double(gl.polygon_mode[1])};
+            return true;
         case GL_EDGE_FLAG:
             out->v = {double(gl.edge_flag)};
             return true;
@@ -225,6 +228,13 @@ bool query(GLenum pname, Value* out) {
             return true;
         case GL_UNPACK_LSB_FIRST:
             out->v = {double(gl.unpack.lsb_first)};
+            return true;
+        case GL_DRAW_BUFFER:
+        case GL_READ_BUFFER:
+            out->v = {double(GL_BACK)};
+            return true;
+        case GL_RENDER_MODE:
+            out->v = {double(GL_RENDER)};
             return true;
         case GL_RGBA_MODE:
         case GL_DOUBLEBUFFER:

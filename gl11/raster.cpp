@@ -13,8 +13,8 @@ namespace {
 enum class Cap { Es, Emulated, Kept, Unsupported };
 
 // OpenGL 1.1's capabilities and who carries each. Kept ones change nothing
-// the subset can draw (evaluators, and offsets of polygon modes it does not
-// draw); unsupported ones are refused when enabled.
+// the subset can draw (evaluators); unsupported ones are refused when
+// enabled.
 bool capability(GLenum cap, Cap* kind) {
     switch (cap) {
         case GL_DEPTH_TEST:
@@ -39,10 +39,10 @@ bool capability(GLenum cap, Cap* kind) {
             *kind = Cap::Emulated;
             return true;
         case GL_AUTO_NORMAL:
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
             *kind = Cap::Kept;
             return true;
+        case GL_POLYGON_OFFSET_POINT:
+        case GL_POLYGON_OFFSET_LINE:
         case GL_LINE_SMOOTH:
         case GL_LINE_STIPPLE:
         case GL_POINT_SMOOTH:
@@ -85,6 +85,9 @@ const char* capability_name(GLenum cap) {
         case GL_LOGIC_OP:
         case GL_COLOR_LOGIC_OP:
             return "logic operations (GL_COLOR_LOGIC_OP)";
+        case GL_POLYGON_OFFSET_POINT:
+        case GL_POLYGON_OFFSET_LINE:
+            return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";
         default:
             return "one-dimensional textures (GL_TEXTURE_1D)";
     }

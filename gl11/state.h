@@ -114,6 +114,7 @@ struct State {
     bool inside_begin_end = false;
     GLenum primitive = GL_POINTS;
     std::vector<Vertex> vertices;
+    std::vector<bool> edge_flags;  // one a vertex
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
@@ -147,6 +148,7 @@ struct State {
     GLenum stencil_fail = GL_KEEP, stencil_depth_fail = GL_KEEP, stencil_depth_pass = GL_KEEP;
     float polygon_offset_factor = 0, polygon_offset_units = 0;
     GLboolean edge_flag = GL_TRUE;
+    GLenum polygon_mode[2] = {GL_FILL, GL_FILL};  // front, back
 
     // Alpha test, fog, clip planes (eye coordinates), coordinate generation.
     GLenum alpha_func = GL_ALWAYS;

@@ -531,16 +531,66 @@ void pixel_rectangles(const Capture& capture) {
     capture("pixel_rectangles");
 }
 
+// Polygon modes: front faces outlined, back faces as points, a polygon with
+// one edge flagged off, a strip (whose edge flags do not count) and culling.
+void polygon_modes(const Capture& capture) {
+    pixel_view();
+    glPolygonMode(GL_FRONT, GL_LINE);
+    glPolygonMode(GL_BACK, GL_POINT);
+    glPointSize(3);
+    glBegin(GL_QUADS);
+    glColor3f(1, 1, 0);
+    glVertex2i(20, 20);  // counter-clockwise: front, outlined
+    glVertex2i(120, 20);
+    glVertex2i(120, 120);
+    glVertex2i(20, 120);
+    glColor3f(0, 1, 1);
+    glVertex2i(150, 20);  // clockwise: back, points
+    glVertex2i(150, 120);
+    glVertex2i(250, 120);
+    glVertex2i(250, 20);
+    glEnd();
+    glBegin(GL_POLYGON);
+    glColor3f(1, 0.5f, 0.5f);
+    glVertex2i(300, 20);
+    glEdgeFlag(GL_FALSE);  // the edge from here to the next vertex is not drawn
+    glVertex2i(400, 20);
+    glEdgeFlag(GL_TRUE);
+    glVertex2i(430, 90);
+    glVertex2i(350, 140);
+    glVertex2i(280, 90);
+    glEnd();
+    glBegin(GL_TRIANGLE_STRIP);
+    glColor3f(0.5f, 1, 0.5f);
+    glEdgeFlag(GL_FALSE);
+    for (int i = 0; i < 6; ++i) glVertex2i(460 + i * 40, i % 2 ? 120 : 20);
+    glEdgeFlag(GL_TRUE);
+    glEnd();
+    glEnable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor3f(1, 1, 1);
+    glRecti(20, 200, 120, 300);   // front: outlined
+    glRecti(250, 200, 150, 300);  // back: culled
+    glShadeModel(GL_FLAT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glBegin(GL_TRIANGLES);
+    glColor3f(1, 0, 0);
+    glVertex2i(300, 200);
+    glColor3f(0, 0, 1);
+    glVertex2i(400, 200);
+    glColor3f(0, 1, 0);
+    glVertex2i(350, 300);
+    glEnd();
+    capture("polygon_modes");
+}
+
 }  // namespace
 
 const RenderCase kFeatureCases[] = {
-    {"pixel_rectangles", pixel_rectangles},
-    {"fog_and_alpha", fog_and_alpha},
-    {"clip_planes", clip_planes},
-    {"texture_generation", texture_generation},
-    {"vertex_arrays", vertex_arrays},
-    {"display_lists", display_lists},
-    {"immediate_variants", immediate_variants},
+    {"polygon_modes", polygon_modes},           {"pixel_rectangles", pixel_rectangles},
+    {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
+    {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
+    {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
     {"fragment_state", fragment_state},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
