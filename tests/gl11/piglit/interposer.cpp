@@ -3,7 +3,7 @@
 // - turns the test's request for a desktop OpenGL context into one for an
 //   OpenGL ES 2 context (waffle_config_choose),
 // - binds the subset to each new context the test makes current
-//   (waffle_make_current),
+//   (waffle_make_current, waffle_context_destroy),
 // - answers every lookup of an OpenGL function with the subset's own
 //   (glXGetProcAddress, glXGetProcAddressARB, and waffle's lookups).
 // piglit looks its functions up through libGL's glXGetProcAddressARB even on
@@ -40,6 +40,9 @@ void* es_entry_point(const char* name) {
     }();
     return get_proc_address ? get_proc_address(name) : nullptr;
 }
+
+// The context the subset is bound to: it keeps one context's state.
+waffle_context* bound = nullptr;
 
 bool is_version_or_profile(int32_t key) {
     return key == WAFFLE_CONTEXT_MAJOR_VERSION || key == WAFFLE_CONTEXT_MINOR_VERSION ||
@@ -79,17 +82,23 @@ waffle_config* waffle_config_choose(waffle_display* display, const int32_t attri
     return choose(display, rewritten.data());
 }
 
-// The subset keeps one context's state: it is bound afresh whenever a
-// different context becomes current.
+// The subset is bound afresh whenever a different context becomes current.
 bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_context* context) {
     using MakeCurrent = bool (*)(waffle_display*, waffle_window*, waffle_context*);
     static const MakeCurrent make_current = next_definition<MakeCurrent>("waffle_make_current");
-    static waffle_context* bound = nullptr;
     if (!make_current || !make_current(display, window, context)) return false;
     if (!context || context == bound) return true;
     if (zelvar_gl11_load(&es_entry_point) != 1) return false;  // the subset said why
     bound = context;
     return true;
+}
+
+// A context made later at the same address is a new one: bind it afresh.
+bool waffle_context_destroy(waffle_context* context) {
+    using Destroy = bool (*)(waffle_context*);
+    static const Destroy destroy = next_definition<Destroy>("waffle_context_destroy");
+    if (context && context == bound) bound = nullptr;
+    return destroy && destroy(context);
 }
 
 void* glXGetProcAddressARB(const unsigned char* name) {
