@@ -106,14 +106,17 @@ wait_drawn() {
 # wait_turning ID SECONDS FILE: fails unless, within SECONDS of the call, the
 # window shows more than a black frame and then a different picture (over
 # 1000 pixels changed): the scene is drawn and turning. Leaves the last
-# picture in FILE.
+# picture in FILE. E2E_SLOWDOWN (a whole factor, 1 by default) stretches the
+# time for a demo built with the sanitizers, which run it several times
+# slower: there the test is about memory, the plain run about the time.
 wait_turning() {
-  local deadline=$(( $(date +%s%N) + $2 * 1000000000 )) first="$3.first.png"
+  local seconds=$(( $2 * ${E2E_SLOWDOWN:-1} ))
+  local deadline=$(( $(date +%s%N) + seconds * 1000000000 )) first="$3.first.png"
   until screenshot "$1" "$first" && [ "$(region_mean "$first" 800x300+0+300)" != "0 0 0" ]; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "nothing drawn within $2 s of the window"
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "nothing drawn within $seconds s of the window"
   done
   until screenshot "$1" "$3" && [ "$(differing_pixels "$first" "$3")" -gt 1000 ]; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "drawn, but not turning within $2 s of the window"
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "drawn, but not turning within $seconds s of the window"
   done
 }
 
