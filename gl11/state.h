@@ -178,6 +178,8 @@ struct State {
     // Texturing.
     std::unordered_map<GLuint, Texture> textures;
     GLuint bound_texture = 0;
+    // What glTexImage2D with GL_PROXY_TEXTURE_2D last found it could hold.
+    std::array<TextureLevel, kMaxTextureLevels> proxy_levels;
     GLuint last_generated_name = 0;
     GLenum texture_env_mode = GL_MODULATE;
     float texture_env_color[4] = {0, 0, 0, 0};

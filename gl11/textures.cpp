@@ -62,6 +62,7 @@ GLenum base_format(GLint internal) {
         case GL_RGB10:
         case GL_RGB12:
         case GL_RGB16:
+        case GL_COMPRESSED_RGB:  // kept uncompressed, as OpenGL allows
             return GL_RGB;
         case 4:
         case GL_RGBA:
@@ -72,6 +73,7 @@ GLenum base_format(GLint internal) {
         case GL_RGB10_A2:
         case GL_RGBA12:
         case GL_RGBA16:
+        case GL_COMPRESSED_RGBA:
             return GL_RGBA;
         default:
             return 0;
@@ -199,6 +201,11 @@ void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
             return;
         case GL_TEXTURE_PRIORITY:
             return;  // residency is ES's business
+        case GL_GENERATE_MIPMAP:
+            // Later OpenGL's automatic mipmaps: the subset has none, so only
+            // turning them off (as they start) is accepted.
+            if (params[0] != 0) return record_error(GL_INVALID_ENUM);
+            return;
         default:
             return record_error(GL_INVALID_ENUM);
     }
@@ -400,6 +407,17 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
     }
 }
 
+// Booleans are true for any non-zero value; the rest round to the nearest
+// integer.
+void GLAPIENTRY glPixelStoref(GLenum pname, GLfloat param) {
+    const bool boolean = pname == GL_UNPACK_SWAP_BYTES || pname == GL_PACK_SWAP_BYTES ||
+                         pname == GL_UNPACK_LSB_FIRST || pname == GL_PACK_LSB_FIRST;
+    if (boolean) return glPixelStorei(pname, param != 0.0f ? 1 : 0);
+    // Beyond the integer range the value is no valid size: refused as negative.
+    if (!(param > -2147483648.0f && param < 2147483520.0f)) return glPixelStorei(pname, -1);
+    glPixelStorei(pname, static_cast<GLint>(std::lround(param)));
+}
+
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
@@ -409,19 +427,31 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
                          image.pixels());
         });
     });
-    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (refused_inside_begin_end()) return;
+    const bool proxy = target == GL_PROXY_TEXTURE_2D;
+    if (!proxy && !valid_target(target)) return;
+    // Depth values have no place in a colour texture.
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
     const GLenum base = base_format(internalformat);
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
     GLint max_size = 0;
     es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
-        width < 2 * border || height < 2 * border || width - 2 * border > max_size ||
-        height - 2 * border > max_size)
-        return record_error(GL_INVALID_VALUE);
-
+    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
+    if (proxy) {
+        // Only asks whether such an image fits: nothing is stored.
+        gl.proxy_levels[static_cast<std::size_t>(level)] =
+            too_large ? TextureLevel{}
+                      : TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
+        return;
+    }
+    if (too_large) return record_error(GL_INVALID_VALUE);
+
     Texture& t = bound_texture();
     t.levels[level] = TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
     const EsFormat out = es_format(base);
@@ -463,8 +493,10 @@ void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
     ZELVAR_COMPILED(
         [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
-    const GLenum base = base_format(static_cast<GLint>(internalformat));
-    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+    // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
+    if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || (border != 0 && border != 1) ||
         width < 2 * border || height < 2 * border)
         return record_error(GL_INVALID_VALUE);
     // The framebuffer's pixels read back, then handed over as an image of
@@ -505,9 +537,12 @@ void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, G
 
 void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
     if (refused_inside_begin_end()) return;
-    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if (target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D)
+        return record_error(GL_INVALID_ENUM);
     if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
-    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    const auto index = static_cast<std::size_t>(level);
+    const TextureLevel& l =
+        target == GL_PROXY_TEXTURE_2D ? gl.proxy_levels[index] : bound_texture().levels[index];
     // Each component is kept in 8 bits.
     const GLenum b = l.base_format;
     const bool color = b == GL_RGB || b == GL_RGBA;
@@ -537,6 +572,10 @@ void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
             return;
         case GL_TEXTURE_INTENSITY_SIZE:
             *params = b == GL_INTENSITY ? 8 : 0;
+            return;
+        case GL_TEXTURE_DEPTH_SIZE:
+        case GL_TEXTURE_STENCIL_SIZE:
+            *params = 0;  // colour textures only
             return;
         default:
             return record_error(GL_INVALID_ENUM);
