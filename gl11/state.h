@@ -165,6 +165,10 @@ struct State {
     float raster_color[4] = {1, 1, 1, 1};
     float raster_texcoord[4] = {0, 0, 0, 1};
     float pixel_zoom[2] = {1, 1};
+    // glPixelTransfer: each colour component of an image taken in is scaled
+    // by its scale and moved by its bias.
+    float pixel_scale[4] = {1, 1, 1, 1};
+    float pixel_bias[4] = {0, 0, 0, 0};
 
     // Lighting.
     std::array<Light, kMaxLights> lights;

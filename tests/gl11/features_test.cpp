@@ -521,5 +521,58 @@ TEST_F(Exact, CopyTexImageTakesSizedFormats) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
+    // Each component scaled and moved, then clamped: 0.5 * 2 - 0.25 = 0.75,
+    // 0.5 * 3 = 1.5 -> 1, 0.5 + 0.4 = 0.9, alpha 0.5 unchanged.
+    glPixelTransferf(GL_RED_SCALE, 2.0f);
+    glPixelTransferf(GL_RED_BIAS, -0.25f);
+    glPixelTransferi(GL_GREEN_SCALE, 3);
+    glPixelTransferf(GL_BLUE_BIAS, 0.4f);
+    GLfloat scale = 0;
+    glGetFloatv(GL_RED_SCALE, &scale);
+    EXPECT_EQ(scale, 2.0f);
+    const GLubyte half[4] = {128, 128, 128, 128};
+    const int expected[4] = {192, 255, 230, 128};
+    // glReadPixels applies them as well: read with them off.
+    auto check = [&](const char* how) {
+        GLubyte pixel[4] = {};
+        glPushAttrib(GL_PIXEL_MODE_BIT);
+        for (GLenum name : {GL_RED_SCALE, GL_GREEN_SCALE}) glPixelTransferf(name, 1.0f);
+        for (GLenum name : {GL_RED_BIAS, GL_BLUE_BIAS}) glPixelTransferf(name, 0.0f);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glPopAttrib();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(pixel[i], expected[i], 1) << how << " component " << i;
+    };
+    glRasterPos2f(-1, -1);
+    glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, half);
+    check("glDrawPixels");
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, half);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelTransferf(GL_RED_SCALE, 1.0f);
+    glPopAttrib();
+    glGetFloatv(GL_RED_SCALE, &scale);
+    EXPECT_EQ(scale, 2.0f) << "after glPopAttrib";
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.5f, 0.5f);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    check("texture image");
+    GLubyte read[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+    EXPECT_EQ(read[0], 255) << "glReadPixels: 0.75 * 2 - 0.25";
+    EXPECT_NEAR(read[3], 128, 1) << "glReadPixels: alpha unchanged";
+    glPixelTransferf(GL_ZOOM_X, 1.0f);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM});
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test
