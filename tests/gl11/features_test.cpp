@@ -488,6 +488,17 @@ TEST_F(Exact, TexturesReportBitsForTheComponentsTheirFormatHas) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+// Covers the whole viewport with the bound texture's middle texel.
+void fill_with_middle_texel() {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.5f, 0.5f);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+}
+
 TEST_F(Exact, CopyTexImageTakesSizedFormats) {
     glClearColor(0.2f, 0.4f, 0.6f, 0.8f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -507,13 +518,7 @@ TEST_F(Exact, CopyTexImageTakesSizedFormats) {
         glClear(GL_COLOR_BUFFER_BIT);
         glCopyTexImage2D(GL_TEXTURE_2D, 0, format, 0, 0, 4, 4, 0);
         EXPECT_EQ(level_parameter(GL_TEXTURE_2D, GL_TEXTURE_WIDTH), 4) << std::hex << format;
-        glBegin(GL_QUADS);
-        glTexCoord2f(0.5f, 0.5f);
-        glVertex2f(-1, -1);
-        glVertex2f(1, -1);
-        glVertex2f(1, 1);
-        glVertex2f(-1, 1);
-        glEnd();
+        fill_with_middle_texel();
         GLubyte pixel[4] = {};
         glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         EXPECT_NEAR(pixel[2], blue, tolerance) << "format 0x" << std::hex << format;
@@ -558,13 +563,7 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnable(GL_TEXTURE_2D);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.5f, 0.5f);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    fill_with_middle_texel();
     check("texture image");
     GLubyte read[4] = {};
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
