@@ -79,6 +79,9 @@ struct TextureLevel {
     int width = 0, height = 0;
     GLenum base_format = 0;      // 0: no image
     GLenum internal_format = 0;  // as the program asked
+    // The texels as handed to ES (its format's bytes, bottom row first),
+    // kept for glGetTexImage: ES 2 cannot read a texture back.
+    std::vector<unsigned char> texels;
 };
 
 struct Texture {

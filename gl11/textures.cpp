@@ -447,18 +447,24 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
         // Only asks whether such an image fits: nothing is stored.
         gl.proxy_levels[static_cast<std::size_t>(level)] =
             too_large ? TextureLevel{}
-                      : TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
+                      : TextureLevel{w, h, base, static_cast<GLenum>(internalformat), {}};
         return;
     }
     if (too_large) return record_error(GL_INVALID_VALUE);
 
     Texture& t = bound_texture();
-    t.levels[level] = TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
     const EsFormat out = es_format(base);
     std::vector<unsigned char> data;
     if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
     es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                   GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+    // Without pixels the image is undefined; zeros stand for it.
+    if (data.empty())
+        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                        static_cast<std::size_t>(out.components),
+                    0);
+    t.levels[level] =
+        TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
 }
 
 void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
@@ -486,6 +492,16 @@ void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint
         convert_image(pixels, width, height, 0, format, type, l.base_format);
     es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
                      GL_UNSIGNED_BYTE, data.data());
+    TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
+    const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t to =
+            (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
+             static_cast<std::size_t>(xoffset)) *
+            static_cast<std::size_t>(out.components);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
+                    row, kept.texels.begin() + static_cast<std::ptrdiff_t>(to));
+    }
 }
 
 void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
@@ -580,6 +596,45 @@ void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
         default:
             return record_error(GL_INVALID_ENUM);
     }
+}
+
+void GLAPIENTRY glGetTexImage(GLenum target, GLint level, GLenum format, GLenum type,
+                              GLvoid* pixels) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    if (l.base_format == 0 || !pixels) return;
+    // Texels become red, green, blue, alpha as OpenGL reads textures back:
+    // luminance and intensity go to red alone, a missing alpha is 1.
+    const int n = es_format(l.base_format).components;
+    std::vector<float> rgba(l.texels.size() / static_cast<std::size_t>(n) * 4, 0.0f);
+    for (std::size_t i = 0, j = 0; j < rgba.size(); i += static_cast<std::size_t>(n), j += 4) {
+        const unsigned char* t = &l.texels[i];
+        float* c = &rgba[j];
+        c[3] = 1.0f;
+        switch (l.base_format) {
+            case GL_ALPHA:
+                c[3] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE:
+            case GL_INTENSITY:
+                c[0] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE_ALPHA:
+                c[0] = t[0] / 255.0f;
+                c[3] = t[1] / 255.0f;
+                break;
+            default:
+                for (int k = 0; k < n; ++k) c[k] = t[k] / 255.0f;
+                break;
+        }
+        // Read back as luminance, a texture gives its red component alone.
+        if (format == GL_LUMINANCE || format == GL_LUMINANCE_ALPHA) c[1] = c[2] = 0.0f;
+    }
+    pack_rgba(rgba, l.width, l.height, format, type, pixels);
 }
 
 void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {

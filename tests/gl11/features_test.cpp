@@ -573,5 +573,53 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM});
 }
 
+TEST_F(Exact, GetTexImageReadsTheImageBackByFormat) {
+    // A 2 x 2 image whose texels differ, so rows and order show.
+    const GLubyte image[16] = {200, 100, 50, 25, 0, 255, 0, 255, 10, 20, 30, 40, 255, 255, 255, 0};
+    struct Case {
+        GLint internal;
+        GLenum format;
+        std::vector<int> expected;  // texel 0 then texel 3
+    };
+    const Case cases[] = {
+        {GL_RGBA, GL_RGBA, {200, 100, 50, 25, 255, 255, 255, 0}},
+        {GL_RGB8, GL_RGBA, {200, 100, 50, 255, 255, 255, 255, 255}},
+        {GL_LUMINANCE, GL_RGBA, {200, 0, 0, 255, 255, 0, 0, 255}},
+        {GL_LUMINANCE_ALPHA, GL_RGBA, {200, 0, 0, 25, 255, 0, 0, 0}},
+        {GL_ALPHA8, GL_RGBA, {0, 0, 0, 25, 0, 0, 0, 0}},
+        {GL_INTENSITY, GL_RGBA, {200, 0, 0, 255, 255, 0, 0, 255}},
+        {GL_RGBA, GL_LUMINANCE, {200, 255}},
+        {GL_RGBA, GL_GREEN, {100, 255}},
+    };
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (const Case& c : cases) {
+        glTexImage2D(GL_TEXTURE_2D, 0, c.internal, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, image);
+        GLubyte out[17];
+        std::memset(out, 0xEE, sizeof out);
+        glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, out);
+        const std::size_t n = c.expected.size() / 2;
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_NEAR(out[i], c.expected[i], 1) << "internal 0x" << std::hex << c.internal
+                                                  << " format 0x" << c.format << " texel 0, " << i;
+            EXPECT_NEAR(out[3 * n + i], c.expected[n + i], 1)
+                << "internal 0x" << std::hex << c.internal << " format 0x" << c.format
+                << " texel 3, " << i;
+        }
+        EXPECT_EQ(out[4 * n], 0xEE) << "wrote past the image";
+    }
+    // A part replaced shows in what is read back.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, image);
+    const GLubyte patch[4] = {1, 2, 3, 4};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, patch);
+    GLubyte out[16] = {};
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(std::vector<int>(out + 12, out + 16), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<int>(out, out + 4), (std::vector<int>{200, 100, 50, 25}));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_OPERATION}) << "depth of a colour texture";
+    glGetTexImage(GL_TEXTURE_2D, -1, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE}) << "level -1";
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test
