@@ -117,7 +117,8 @@ struct State {
     bool inside_begin_end = false;
     GLenum primitive = GL_POINTS;
     std::vector<Vertex> vertices;
-    std::vector<bool> edge_flags;  // one a vertex
+    std::vector<bool> edge_flags;                           // one a vertex
+    std::vector<std::array<Material, 2>> vertex_materials;  // one a vertex: front, back
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
