@@ -93,7 +93,11 @@ void restore(GLbitfield mask, const State& s) {
         restore_enables(s, {GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
                             GL_POLYGON_OFFSET_POINT});
     }
-    if (mask & GL_PIXEL_MODE_BIT) copy(gl.pixel_zoom, s.pixel_zoom);
+    if (mask & GL_PIXEL_MODE_BIT) {
+        copy(gl.pixel_zoom, s.pixel_zoom);
+        copy(gl.pixel_scale, s.pixel_scale);
+        copy(gl.pixel_bias, s.pixel_bias);
+    }
     if (mask & GL_SCISSOR_BIT) {
         copy(gl.scissor, s.scissor);
         restore_enables(s, {GL_SCISSOR_TEST});

@@ -13,14 +13,16 @@
 // lighting (8 lights, spot, attenuation, local viewer, two-sided, colour
 // material); textures of internal formats 1 to 4 and the named ones (any
 // size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
-// the four environments), glTexSubImage2D, glCopyTexImage2D,
-// glCopyTexSubImage2D, glGetTexLevelParameter; texture coordinate
+// the four environments; GL_COMPRESSED_RGB/RGBA kept uncompressed),
+// glTexSubImage2D, glCopyTexImage2D, glCopyTexSubImage2D, glGetTexImage,
+// glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; texture coordinate
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (fill), line width, points,
 // polygon modes (points, outlines) with edge flags;
 // glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
-// glCopyPixels and glPixelZoom; glReadPixels of colour in every format and
+// glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
+// colour scales and biases; glReadPixels of colour in every format and
 // type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
 // Not covered, because ES 2 cannot do it: selection and feedback, the
@@ -36,7 +38,9 @@
 // feature, once. Also not drawn as OpenGL would: texturing and fog of pixel
 // rectangles, the back colour of two-sided lighting on outlines and points,
 // lighting of the raster colour (the current colour is taken), material
-// changes between the vertices of one primitive (the last applies to all),
+// changes between the vertices of one primitive beyond one colour with
+// colour material off (the last applies to all), colour maps (glPixelMap,
+// GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line),
 // mipmap levels other than the base one for textures the shader samples
 // itself (sizes not a power of two, GL_CLAMP).
 //

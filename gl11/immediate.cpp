@@ -1,7 +1,10 @@
 // Immediate mode: glBegin/glEnd collect vertices with the current normal,
 // colour and texture coordinate; glEnd turns the primitive into ES points,
 // lines or triangles and draws it at once.
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "lists.h"
@@ -246,6 +249,65 @@ void draw_collected() {
     emit(mode, pieces);
 }
 
+// The one material colour (GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR or
+// GL_EMISSION) that glMaterial changed between the primitive's vertices,
+// the same on both faces; 0 when none did or when more did.
+GLenum material_varying_per_vertex() {
+    using Colour = const float* (*)(const Material&);
+    static const std::pair<GLenum, Colour> colours[] = {
+        {GL_AMBIENT, [](const Material& m) { return static_cast<const float*>(m.ambient); }},
+        {GL_DIFFUSE, [](const Material& m) { return static_cast<const float*>(m.diffuse); }},
+        {GL_SPECULAR, [](const Material& m) { return static_cast<const float*>(m.specular); }},
+        {GL_EMISSION, [](const Material& m) { return static_cast<const float*>(m.emission); }},
+    };
+    const auto same = [](const float* a, const float* b) { return std::equal(a, a + 4, b); };
+    GLenum varying = 0;
+    const auto& first = gl.vertex_materials.front();
+    for (const auto& materials : gl.vertex_materials) {
+        if (materials[0].shininess != first[0].shininess ||
+            materials[1].shininess != first[1].shininess)
+            return 0;
+        for (const auto& [name, colour] : colours) {
+            if (same(colour(materials[0]), colour(first[0])) &&
+                same(colour(materials[1]), colour(first[1])))
+                continue;
+            if (!same(colour(materials[0]), colour(materials[1]))) return 0;
+            if (varying != 0 && varying != name) return 0;
+            varying = name;
+        }
+    }
+    return varying;
+}
+
+// glMaterial between glBegin and glEnd gives each vertex its own material.
+// The shader takes one material a draw, except the colour that follows the
+// current colour: when one material colour varies and colour tracking is
+// off, the primitive is drawn with it tracking that colour, each vertex's
+// colour being its material's. False when there is nothing to do this way.
+bool draw_with_vertex_materials() {
+    if (gl.vertex_materials.empty() || !is_enabled(GL_LIGHTING) || is_enabled(GL_COLOR_MATERIAL))
+        return false;
+    const GLenum varying = material_varying_per_vertex();
+    if (varying == 0) return false;
+    for (std::size_t i = 0; i < gl.vertices.size(); ++i) {
+        const Material& m = gl.vertex_materials[i][0];
+        const float* c = varying == GL_AMBIENT    ? m.ambient
+                         : varying == GL_DIFFUSE  ? m.diffuse
+                         : varying == GL_SPECULAR ? m.specular
+                                                  : m.emission;
+        std::copy(c, c + 4, gl.vertices[i].color);
+    }
+    const GLenum face = gl.color_material_face, mode = gl.color_material_mode;
+    gl.color_material_face = GL_FRONT_AND_BACK;
+    gl.color_material_mode = varying;
+    gl.enabled[GL_COLOR_MATERIAL] = true;
+    draw_collected();
+    gl.enabled[GL_COLOR_MATERIAL] = false;
+    gl.color_material_face = face;
+    gl.color_material_mode = mode;
+    return true;
+}
+
 }  // namespace
 
 void add_vertex(float x, float y, float z, float w) {
@@ -259,6 +321,7 @@ void add_vertex(float x, float y, float z, float w) {
     set4(v.lighting_position, x, y, z, w);
     gl.vertices.push_back(v);
     gl.edge_flags.push_back(gl.edge_flag != GL_FALSE);
+    gl.vertex_materials.push_back({gl.materials[0], gl.materials[1]});
 }
 
 void set_color(float r, float g, float b, float a) {
@@ -292,13 +355,14 @@ void begin(GLenum mode) {
     gl.primitive = mode;
     gl.vertices.clear();
     gl.edge_flags.clear();
+    gl.vertex_materials.clear();
 }
 
 void end() {
     ZELVAR_COMPILED([] { end(); });
     if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
     gl.inside_begin_end = false;
-    draw_collected();
+    if (!draw_with_vertex_materials()) draw_collected();
 }
 
 }  // namespace zelvar::gl11

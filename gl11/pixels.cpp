@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "es2.h"
+#include "lists.h"
 
 namespace zelvar::gl11 {
 namespace {
@@ -123,6 +124,14 @@ void expand_pixel(const float* c, GLenum format, float* rgba) {
     }
 }
 
+// glPixelTransfer's scale and bias, clamped to [0, 1] as colours are.
+void apply_scale_and_bias(float* rgba) {
+    for (int i = 0; i < 4; ++i) {
+        if (gl.pixel_scale[i] == 1.0f && gl.pixel_bias[i] == 0.0f) continue;
+        rgba[i] = std::min(1.0f, std::max(0.0f, rgba[i] * gl.pixel_scale[i] + gl.pixel_bias[i]));
+    }
+}
+
 // The components of FORMAT taken from RGBA; luminance is the clamped sum of
 // red, green and blue, as glReadPixels defines it.
 int select_components(const float* rgba, GLenum format, float* c) {
@@ -233,6 +242,7 @@ std::vector<float> unpack_rgba(const void* pixels, int width, int height, int bo
             for (int i = 0; i < n; ++i)
                 c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
             expand_pixel(c, format, dst);
+            apply_scale_and_bias(dst);
         }
     }
     return out;
@@ -292,7 +302,38 @@ void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
     std::vector<float> rgba(bytes.size());
     std::transform(bytes.begin(), bytes.end(), rgba.begin(),
                    [](unsigned char b) { return b / 255.0f; });
+    for (std::size_t i = 0; i < rgba.size(); i += 4) apply_scale_and_bias(&rgba[i]);
     pack_rgba(rgba, width, height, format, type, pixels);
+}
+
+void GLAPIENTRY glPixelTransferf(GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glPixelTransferf(pname, param); });
+    if (refused_inside_begin_end()) return;
+    const int i = pixel_transfer_index(pname);
+    if (i >= 0) {
+        (pixel_transfer_is_scale(pname) ? gl.pixel_scale : gl.pixel_bias)[i] = param;
+        return;
+    }
+    switch (pname) {
+        case GL_MAP_COLOR:
+            // Colour maps (glPixelMap) are not in the subset: only leaving them off is taken.
+            if (param == 0) return;
+            report_unsupported("colour maps (GL_MAP_COLOR)");
+            return record_error(GL_INVALID_ENUM);
+        case GL_MAP_STENCIL:
+        case GL_INDEX_SHIFT:
+        case GL_INDEX_OFFSET:
+        case GL_DEPTH_SCALE:
+        case GL_DEPTH_BIAS:
+            return;  // for colour indices, stencil and depth values, which the subset does not take
+                     // in
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glPixelTransferi(GLenum pname, GLint param) {
+    glPixelTransferf(pname, static_cast<GLfloat>(param));
 }
 
 }  // extern "C"

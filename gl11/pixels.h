@@ -35,6 +35,31 @@ std::vector<float> unpack_rgba(const void* pixels, int width, int height, int bo
 void pack_rgba(const std::vector<float>& rgba, int width, int height, GLenum format, GLenum type,
                void* pixels);
 
+// glPixelTransfer's colour scales and biases: the component (0 red to 3
+// alpha) PNAME names, -1 for other names; and whether it is a scale.
+inline int pixel_transfer_index(GLenum pname) {
+    switch (pname) {
+        case GL_RED_SCALE:
+        case GL_RED_BIAS:
+            return 0;
+        case GL_GREEN_SCALE:
+        case GL_GREEN_BIAS:
+            return 1;
+        case GL_BLUE_SCALE:
+        case GL_BLUE_BIAS:
+            return 2;
+        case GL_ALPHA_SCALE:
+        case GL_ALPHA_BIAS:
+            return 3;
+        default:
+            return -1;
+    }
+}
+inline bool pixel_transfer_is_scale(GLenum pname) {
+    return pname == GL_RED_SCALE || pname == GL_GREEN_SCALE || pname == GL_BLUE_SCALE ||
+           pname == GL_ALPHA_SCALE;
+}
+
 // A client image copied for a display list, with the unpack state that lays
 // its bytes out.
 struct ImageCopy {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "es2.h"
+#include "pixels.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -139,6 +140,18 @@ bool query(GLenum pname, Value* out) {
         case GL_UNPACK_ALIGNMENT:
             out->v = {double(gl.unpack.alignment)};
             return true;
+        case GL_RED_SCALE:
+        case GL_GREEN_SCALE:
+        case GL_BLUE_SCALE:
+        case GL_ALPHA_SCALE:
+        case GL_RED_BIAS:
+        case GL_GREEN_BIAS:
+        case GL_BLUE_BIAS:
+        case GL_ALPHA_BIAS: {
+            const int i = pixel_transfer_index(pname);
+            out->v = {pixel_transfer_is_scale(pname) ? gl.pixel_scale[i] : gl.pixel_bias[i]};
+            return true;
+        }
         case GL_UNPACK_ROW_LENGTH:
             out->v = {double(gl.unpack.row_length)};
             return true;

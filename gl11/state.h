@@ -79,6 +79,9 @@ struct TextureLevel {
     int width = 0, height = 0;
     GLenum base_format = 0;      // 0: no image
     GLenum internal_format = 0;  // as the program asked
+    // The texels as handed to ES (its format's bytes, bottom row first),
+    // kept for glGetTexImage: ES 2 cannot read a texture back.
+    std::vector<unsigned char> texels;
 };
 
 struct Texture {
@@ -114,7 +117,8 @@ struct State {
     bool inside_begin_end = false;
     GLenum primitive = GL_POINTS;
     std::vector<Vertex> vertices;
-    std::vector<bool> edge_flags;  // one a vertex
+    std::vector<bool> edge_flags;                           // one a vertex
+    std::vector<std::array<Material, 2>> vertex_materials;  // one a vertex: front, back
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
@@ -165,6 +169,10 @@ struct State {
     float raster_color[4] = {1, 1, 1, 1};
     float raster_texcoord[4] = {0, 0, 0, 1};
     float pixel_zoom[2] = {1, 1};
+    // glPixelTransfer: each colour component of an image taken in is scaled
+    // by its scale and moved by its bias.
+    float pixel_scale[4] = {1, 1, 1, 1};
+    float pixel_bias[4] = {0, 0, 0, 0};
 
     // Lighting.
     std::array<Light, kMaxLights> lights;
@@ -178,6 +186,8 @@ struct State {
     // Texturing.
     std::unordered_map<GLuint, Texture> textures;
     GLuint bound_texture = 0;
+    // What glTexImage2D with GL_PROXY_TEXTURE_2D last found it could hold.
+    std::array<TextureLevel, kMaxTextureLevels> proxy_levels;
     GLuint last_generated_name = 0;
     GLenum texture_env_mode = GL_MODULATE;
     float texture_env_color[4] = {0, 0, 0, 0};

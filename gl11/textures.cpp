@@ -62,6 +62,7 @@ GLenum base_format(GLint internal) {
         case GL_RGB10:
         case GL_RGB12:
         case GL_RGB16:
+        case GL_COMPRESSED_RGB:  // kept uncompressed, as OpenGL allows
             return GL_RGB;
         case 4:
         case GL_RGBA:
@@ -72,6 +73,7 @@ GLenum base_format(GLint internal) {
         case GL_RGB10_A2:
         case GL_RGBA12:
         case GL_RGBA16:
+        case GL_COMPRESSED_RGBA:
             return GL_RGBA;
         default:
             return 0;
@@ -199,6 +201,11 @@ void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
             return;
         case GL_TEXTURE_PRIORITY:
             return;  // residency is ES's business
+        case GL_GENERATE_MIPMAP:
+            // Later OpenGL's automatic mipmaps: the subset has none, so only
+            // turning them off (as they start) is accepted.
+            if (params[0] != 0) return record_error(GL_INVALID_ENUM);
+            return;
         default:
             return record_error(GL_INVALID_ENUM);
     }
@@ -400,6 +407,17 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
     }
 }
 
+// Booleans are true for any non-zero value; the rest round to the nearest
+// integer.
+void GLAPIENTRY glPixelStoref(GLenum pname, GLfloat param) {
+    const bool boolean = pname == GL_UNPACK_SWAP_BYTES || pname == GL_PACK_SWAP_BYTES ||
+                         pname == GL_UNPACK_LSB_FIRST || pname == GL_PACK_LSB_FIRST;
+    if (boolean) return glPixelStorei(pname, param != 0.0f ? 1 : 0);
+    // Beyond the integer range the value is no valid size: refused as negative.
+    if (!(param > -2147483648.0f && param < 2147483520.0f)) return glPixelStorei(pname, -1);
+    glPixelStorei(pname, static_cast<GLint>(std::lround(param)));
+}
+
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
@@ -409,26 +427,44 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
                          image.pixels());
         });
     });
-    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (refused_inside_begin_end()) return;
+    const bool proxy = target == GL_PROXY_TEXTURE_2D;
+    if (!proxy && !valid_target(target)) return;
+    // Depth values have no place in a colour texture.
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
     const GLenum base = base_format(internalformat);
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
     GLint max_size = 0;
     es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
-        width < 2 * border || height < 2 * border || width - 2 * border > max_size ||
-        height - 2 * border > max_size)
-        return record_error(GL_INVALID_VALUE);
-
+    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
+    if (proxy) {
+        // Only asks whether such an image fits: nothing is stored.
+        gl.proxy_levels[static_cast<std::size_t>(level)] =
+            too_large ? TextureLevel{}
+                      : TextureLevel{w, h, base, static_cast<GLenum>(internalformat), {}};
+        return;
+    }
+    if (too_large) return record_error(GL_INVALID_VALUE);
+
     Texture& t = bound_texture();
-    t.levels[level] = TextureLevel{w, h, base, static_cast<GLenum>(internalformat)};
     const EsFormat out = es_format(base);
     std::vector<unsigned char> data;
     if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
     es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                   GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+    // Without pixels the image is undefined; zeros stand for it.
+    if (data.empty())
+        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                        static_cast<std::size_t>(out.components),
+                    0);
+    t.levels[level] =
+        TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
 }
 
 void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
@@ -456,6 +492,16 @@ void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint
         convert_image(pixels, width, height, 0, format, type, l.base_format);
     es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
                      GL_UNSIGNED_BYTE, data.data());
+    TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
+    const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t to =
+            (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
+             static_cast<std::size_t>(xoffset)) *
+            static_cast<std::size_t>(out.components);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
+                    row, kept.texels.begin() + static_cast<std::ptrdiff_t>(to));
+    }
 }
 
 void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
@@ -463,8 +509,10 @@ void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
     ZELVAR_COMPILED(
         [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
-    const GLenum base = base_format(static_cast<GLint>(internalformat));
-    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+    // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
+    if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || (border != 0 && border != 1) ||
         width < 2 * border || height < 2 * border)
         return record_error(GL_INVALID_VALUE);
     // The framebuffer's pixels read back, then handed over as an image of
@@ -505,9 +553,12 @@ void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, G
 
 void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
     if (refused_inside_begin_end()) return;
-    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if (target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D)
+        return record_error(GL_INVALID_ENUM);
     if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
-    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    const auto index = static_cast<std::size_t>(level);
+    const TextureLevel& l =
+        target == GL_PROXY_TEXTURE_2D ? gl.proxy_levels[index] : bound_texture().levels[index];
     // Each component is kept in 8 bits.
     const GLenum b = l.base_format;
     const bool color = b == GL_RGB || b == GL_RGBA;
@@ -538,9 +589,52 @@ void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
         case GL_TEXTURE_INTENSITY_SIZE:
             *params = b == GL_INTENSITY ? 8 : 0;
             return;
+        case GL_TEXTURE_DEPTH_SIZE:
+        case GL_TEXTURE_STENCIL_SIZE:
+            *params = 0;  // colour textures only
+            return;
         default:
             return record_error(GL_INVALID_ENUM);
     }
+}
+
+void GLAPIENTRY glGetTexImage(GLenum target, GLint level, GLenum format, GLenum type,
+                              GLvoid* pixels) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    if (l.base_format == 0 || !pixels) return;
+    // Texels become red, green, blue, alpha as OpenGL reads textures back:
+    // luminance and intensity go to red alone, a missing alpha is 1.
+    const int n = es_format(l.base_format).components;
+    std::vector<float> rgba(l.texels.size() / static_cast<std::size_t>(n) * 4, 0.0f);
+    for (std::size_t i = 0, j = 0; j < rgba.size(); i += static_cast<std::size_t>(n), j += 4) {
+        const unsigned char* t = &l.texels[i];
+        float* c = &rgba[j];
+        c[3] = 1.0f;
+        switch (l.base_format) {
+            case GL_ALPHA:
+                c[3] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE:
+            case GL_INTENSITY:
+                c[0] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE_ALPHA:
+                c[0] = t[0] / 255.0f;
+                c[3] = t[1] / 255.0f;
+                break;
+            default:
+                for (int k = 0; k < n; ++k) c[k] = t[k] / 255.0f;
+                break;
+        }
+        // Read back as luminance, a texture gives its red component alone.
+        if (format == GL_LUMINANCE || format == GL_LUMINANCE_ALPHA) c[1] = c[2] = 0.0f;
+    }
+    pack_rgba(rgba, l.width, l.height, format, type, pixels);
 }
 
 void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact_fixture.h"
@@ -224,6 +226,21 @@ TEST_F(Exact, NewCommandsRefuseWhatOpenGlRefuses) {
              glEnd();
          },
          GL_INVALID_OPERATION},
+        {"row length rounding to -1", [] { glPixelStoref(GL_UNPACK_ROW_LENGTH, -0.9f); },
+         GL_INVALID_VALUE},
+        {"copy to a texture of 3 components",
+         [] { glCopyTexImage2D(GL_TEXTURE_2D, 0, 3, 0, 0, 4, 4, 0); }, GL_INVALID_ENUM},
+        {"copy to a texture of GL_LIGHTING",
+         [] { glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LIGHTING, 0, 0, 4, 4, 0); }, GL_INVALID_ENUM},
+        {"colour texture from depth values",
+         [] {
+             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                          nullptr);
+         },
+         GL_INVALID_OPERATION},
+        {"proxy texture with border 2",
+         [] { glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 8, 8, 2, GL_RGBA, GL_FLOAT, nullptr); },
+         GL_INVALID_VALUE},
     };
     for (const ErrorCase& c : cases) {
         c.call();
@@ -404,6 +421,204 @@ TEST_F(Exact, AttributeStackOverflowsAndUnderflows) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
     glPopAttrib();
     EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW});
+}
+
+TEST_F(Exact, PixelStoreRoundsFloatsToTheNearestInteger) {
+    const std::pair<GLfloat, GLint> cases[] = {{2.3f, 2}, {2.8f, 3}, {-0.1f, 0}, {7.5f, 8}};
+    for (const auto& [value, expected] : cases) {
+        glPixelStoref(GL_UNPACK_ROW_LENGTH, value);
+        GLint got = -1;
+        glGetIntegerv(GL_UNPACK_ROW_LENGTH, &got);
+        EXPECT_EQ(got, expected) << value;
+    }
+    glPixelStoref(GL_UNPACK_ALIGNMENT, 2.2f);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 2);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+GLint level_parameter(GLenum target, GLenum pname) {
+    GLint value = -1;
+    glGetTexLevelParameteriv(target, 0, pname, &value);
+    return value;
+}
+
+TEST_F(Exact, ProxyTextureSaysWhetherAnImageFitsAndStoresNothing) {
+    GLint max_size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 8, 4, 0, GL_RGBA, GL_FLOAT, nullptr);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_WIDTH), 8);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_HEIGHT), 4);
+    EXPECT_NE(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_RED_SIZE), 0);
+    EXPECT_EQ(level_parameter(GL_TEXTURE_2D, GL_TEXTURE_WIDTH), 0) << "stored in the bound texture";
+    // Too large is no error: the proxy's sizes just become 0.
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 2 * max_size, 2 * max_size, 0, GL_RGBA, GL_FLOAT,
+                 nullptr);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_WIDTH), 0);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_HEIGHT), 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, TexturesReportBitsForTheComponentsTheirFormatHas) {
+    enum : unsigned { R = 1, G = 2, B = 4, A = 8, L = 16, I = 32 };
+    const GLenum queries[] = {GL_TEXTURE_RED_SIZE,       GL_TEXTURE_GREEN_SIZE,
+                              GL_TEXTURE_BLUE_SIZE,      GL_TEXTURE_ALPHA_SIZE,
+                              GL_TEXTURE_LUMINANCE_SIZE, GL_TEXTURE_INTENSITY_SIZE,
+                              GL_TEXTURE_DEPTH_SIZE};
+    const std::pair<GLenum, unsigned> cases[] = {
+        {GL_ALPHA4, A},
+        {GL_LUMINANCE12, L},
+        {GL_LUMINANCE6_ALPHA2, L | A},
+        {GL_INTENSITY16, I},
+        {GL_R3_G3_B2, R | G | B},
+        {GL_RGB5_A1, R | G | B | A},
+        {GL_RGBA, R | G | B | A},
+        {GL_COMPRESSED_RGB, R | G | B},
+    };
+    for (const auto& [format, components] : cases) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 1, 1, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
+        for (std::size_t i = 0; i < std::size(queries); ++i) {
+            const bool has = (components >> i) & 1u;
+            EXPECT_EQ(level_parameter(GL_TEXTURE_2D, queries[i]) != 0, has)
+                << "format 0x" << std::hex << format << " query 0x" << queries[i];
+        }
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+// Covers the whole viewport with the bound texture's middle texel.
+void fill_with_middle_texel() {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.5f, 0.5f);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+}
+
+TEST_F(Exact, CopyTexImageTakesSizedFormats) {
+    glClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    struct Case {
+        GLenum format;
+        int blue;       // the component a texel of the format shows in blue when drawn
+        int tolerance;  // compression may lose a little
+    };
+    const Case cases[] = {
+        {GL_RGB8, 153, 1},      {GL_RGBA8, 153, 1},           {GL_LUMINANCE8, 51, 1},
+        {GL_INTENSITY8, 51, 1}, {GL_COMPRESSED_RGBA, 153, 8},
+    };
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    for (const auto& [format, blue, tolerance] : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, format, 0, 0, 4, 4, 0);
+        EXPECT_EQ(level_parameter(GL_TEXTURE_2D, GL_TEXTURE_WIDTH), 4) << std::hex << format;
+        fill_with_middle_texel();
+        GLubyte pixel[4] = {};
+        glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_NEAR(pixel[2], blue, tolerance) << "format 0x" << std::hex << format;
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
+    // Each component scaled and moved, then clamped: 0.5 * 2 - 0.25 = 0.75,
+    // 0.5 * 3 = 1.5 -> 1, 0.5 + 0.4 = 0.9, alpha 0.5 unchanged.
+    glPixelTransferf(GL_RED_SCALE, 2.0f);
+    glPixelTransferf(GL_RED_BIAS, -0.25f);
+    glPixelTransferi(GL_GREEN_SCALE, 3);
+    glPixelTransferf(GL_BLUE_BIAS, 0.4f);
+    GLfloat scale = 0;
+    glGetFloatv(GL_RED_SCALE, &scale);
+    EXPECT_EQ(scale, 2.0f);
+    const GLubyte half[4] = {128, 128, 128, 128};
+    const int expected[4] = {192, 255, 230, 128};
+    // glReadPixels applies them as well: read with them off.
+    auto check = [&](const char* how) {
+        GLubyte pixel[4] = {};
+        glPushAttrib(GL_PIXEL_MODE_BIT);
+        for (GLenum name : {GL_RED_SCALE, GL_GREEN_SCALE}) glPixelTransferf(name, 1.0f);
+        for (GLenum name : {GL_RED_BIAS, GL_BLUE_BIAS}) glPixelTransferf(name, 0.0f);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glPopAttrib();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(pixel[i], expected[i], 1) << how << " component " << i;
+    };
+    glRasterPos2f(-1, -1);
+    glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, half);
+    check("glDrawPixels");
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, half);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelTransferf(GL_RED_SCALE, 1.0f);
+    glPopAttrib();
+    glGetFloatv(GL_RED_SCALE, &scale);
+    EXPECT_EQ(scale, 2.0f) << "after glPopAttrib";
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
+    fill_with_middle_texel();
+    check("texture image");
+    GLubyte read[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+    EXPECT_EQ(read[0], 255) << "glReadPixels: 0.75 * 2 - 0.25";
+    EXPECT_NEAR(read[3], 128, 1) << "glReadPixels: alpha unchanged";
+    glPixelTransferf(GL_ZOOM_X, 1.0f);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM});
+}
+
+TEST_F(Exact, GetTexImageReadsTheImageBackByFormat) {
+    // A 2 x 2 image whose texels differ, so rows and order show.
+    const GLubyte image[16] = {200, 100, 50, 25, 0, 255, 0, 255, 10, 20, 30, 40, 255, 255, 255, 0};
+    struct Case {
+        GLint internal;
+        GLenum format;
+        std::vector<int> expected;  // texel 0 then texel 3
+    };
+    const Case cases[] = {
+        {GL_RGBA, GL_RGBA, {200, 100, 50, 25, 255, 255, 255, 0}},
+        {GL_RGB8, GL_RGBA, {200, 100, 50, 255, 255, 255, 255, 255}},
+        {GL_LUMINANCE, GL_RGBA, {200, 0, 0, 255, 255, 0, 0, 255}},
+        {GL_LUMINANCE_ALPHA, GL_RGBA, {200, 0, 0, 25, 255, 0, 0, 0}},
+        {GL_ALPHA8, GL_RGBA, {0, 0, 0, 25, 0, 0, 0, 0}},
+        {GL_INTENSITY, GL_RGBA, {200, 0, 0, 255, 255, 0, 0, 255}},
+        {GL_RGBA, GL_LUMINANCE, {200, 255}},
+        {GL_RGBA, GL_GREEN, {100, 255}},
+    };
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (const Case& c : cases) {
+        glTexImage2D(GL_TEXTURE_2D, 0, c.internal, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, image);
+        GLubyte out[17];
+        std::memset(out, 0xEE, sizeof out);
+        glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, out);
+        const std::size_t n = c.expected.size() / 2;
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_NEAR(out[i], c.expected[i], 1) << "internal 0x" << std::hex << c.internal
+                                                  << " format 0x" << c.format << " texel 0, " << i;
+            EXPECT_NEAR(out[3 * n + i], c.expected[n + i], 1)
+                << "internal 0x" << std::hex << c.internal << " format 0x" << c.format
+                << " texel 3, " << i;
+        }
+        EXPECT_EQ(out[4 * n], 0xEE) << "wrote past the image";
+    }
+    // A part replaced shows in what is read back.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, image);
+    const GLubyte patch[4] = {1, 2, 3, 4};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, patch);
+    GLubyte out[16] = {};
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(std::vector<int>(out + 12, out + 16), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<int>(out, out + 4), (std::vector<int>{200, 100, 50, 25}));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_OPERATION}) << "depth of a colour texture";
+    glGetTexImage(GL_TEXTURE_2D, -1, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE}) << "level -1";
 }
 
 }  // namespace

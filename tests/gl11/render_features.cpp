@@ -584,6 +584,42 @@ void polygon_modes(const Capture& capture) {
     capture("polygon_modes");
 }
 
+// Lit strips whose vertices each get their own material colour from
+// glMaterial between glBegin and glEnd: diffuse shaded smoothly, emission
+// flat from a display list, and specular under a light with a highlight.
+void vertex_materials(const Capture& capture) {
+    pixel_view();
+    const GLfloat white[4] = {1, 1, 1, 1}, black[4] = {0, 0, 0, 1};
+    const GLfloat direction[4] = {0.3f, 0.3f, 1, 0};
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, white);
+    for (GLenum name : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION})
+        glMaterialfv(GL_FRONT_AND_BACK, name, black);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 8);
+    const GLfloat colours[4][4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    auto strip = [&](GLenum property, int y) {
+        glBegin(GL_TRIANGLE_STRIP);
+        glNormal3f(0, 0, 1);
+        for (int i = 0; i < 8; ++i) {
+            if (i % 2 == 0) glMaterialfv(GL_FRONT_AND_BACK, property, colours[i / 2]);
+            glVertex2i(40 + i / 2 * 160, y + (i % 2) * 120);
+        }
+        glEnd();
+        glMaterialfv(GL_FRONT_AND_BACK, property, black);
+    };
+    strip(GL_DIFFUSE, 20);
+    glShadeModel(GL_FLAT);
+    glNewList(1, GL_COMPILE);
+    strip(GL_EMISSION, 170);
+    glEndList();
+    glCallList(1);
+    glShadeModel(GL_SMOOTH);
+    strip(GL_SPECULAR, 320);
+    capture("vertex_materials");
+}
+
 }  // namespace
 
 const RenderCase kFeatureCases[] = {
@@ -591,7 +627,7 @@ const RenderCase kFeatureCases[] = {
     {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
     {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
     {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
-    {"fragment_state", fragment_state},
+    {"fragment_state", fragment_state},         {"vertex_materials", vertex_materials},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
 

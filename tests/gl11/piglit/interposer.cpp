@@ -72,12 +72,22 @@ waffle_config* waffle_config_choose(waffle_display* display, const int32_t attri
         std::fprintf(stderr, "zelvar: core profile context: the subset offers OpenGL 1.1 only\n");
         return nullptr;
     }
+    // With -fbo, piglit draws natively into an RGBA framebuffer object
+    // whatever visual the test asks for; the subset has no framebuffer
+    // objects, so piglit draws into the window, which then needs alpha too.
     std::vector<int32_t> rewritten;
+    bool alpha = false;
     for (const int32_t* a = attrib_list; a[0] != WAFFLE_NONE; a += 2) {
         if (is_version_or_profile(a[0])) continue;
         rewritten.push_back(a[0]);
+        if (a[0] == WAFFLE_ALPHA_SIZE) {
+            rewritten.push_back(a[1] > 8 ? a[1] : 8);
+            alpha = true;
+            continue;
+        }
         rewritten.push_back(a[0] == WAFFLE_CONTEXT_API ? WAFFLE_CONTEXT_OPENGL_ES2 : a[1]);
     }
+    if (!alpha) rewritten.insert(rewritten.end(), {WAFFLE_ALPHA_SIZE, 8});
     rewritten.push_back(WAFFLE_NONE);
     return choose(display, rewritten.data());
 }
