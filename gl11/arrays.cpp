@@ -1,8 +1,10 @@
 // Client vertex arrays. Each array element is handed to the immediate-mode
 // commands, so arrays draw, light and compile into display lists exactly as
 // glBegin/glEnd does.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "lists.h"
@@ -299,10 +301,11 @@ void GLAPIENTRY glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid*
         {GL_T2F_C4F_N3F_V3F, 2, 4, GL_FLOAT, true, 3},
         {GL_T4F_C4F_N3F_V4F, 4, 4, GL_FLOAT, true, 4},
     };
-    const Layout* l = nullptr;
-    for (const Layout& candidate : layouts)
-        if (candidate.format == format) l = &candidate;
-    if (!l) return record_error(GL_INVALID_ENUM);
+    const auto found =
+        std::find_if(std::begin(layouts), std::end(layouts),
+                     [format](const Layout& candidate) { return candidate.format == format; });
+    if (found == std::end(layouts)) return record_error(GL_INVALID_ENUM);
+    const Layout* l = &*found;
 
     const std::size_t f = sizeof(GLfloat);
     const std::size_t color_bytes =

@@ -125,7 +125,7 @@ void restore(GLbitfield mask, const State& s) {
     }
     if (mask & GL_TRANSFORM_BIT) {
         gl.matrix_mode = s.matrix_mode;
-        std::copy(&s.clip_planes[0][0], &s.clip_planes[0][0] + kMaxClipPlanes * 4,
+        std::copy(&s.clip_planes[0][0], &s.clip_planes[0][0] + std::size_t{kMaxClipPlanes} * 4,
                   &gl.clip_planes[0][0]);
         restore_enables(s, {GL_NORMALIZE});
         for (int i = 0; i < kMaxClipPlanes; ++i) restore_enables(s, {GLenum(GL_CLIP_PLANE0 + i)});

@@ -152,8 +152,12 @@ using namespace zelvar::gl11;
 extern "C" {
 
 void GLAPIENTRY glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
-    const std::size_t n = pname == GL_SPOT_DIRECTION ? 3 : scalar_light_parameter(pname) ? 1 : 4;
-    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glLightfv(light, pname, v.data()); });
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_SPOT_DIRECTION      ? 3
+                                            : scalar_light_parameter(pname) ? 1
+                                                                            : 4)] {
+        glLightfv(light, pname, v.data());
+    });
     set_light(light, pname, params);
 }
 
@@ -169,8 +173,10 @@ void GLAPIENTRY glLighti(GLenum light, GLenum pname, GLint param) {
 }
 
 void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
-    const std::size_t n = pname == GL_LIGHT_MODEL_AMBIENT ? 4 : 1;
-    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glLightModelfv(pname, v.data()); });
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_LIGHT_MODEL_AMBIENT ? 4 : 1)] {
+        glLightModelfv(pname, v.data());
+    });
     set_light_model(pname, params);
 }
 
@@ -186,8 +192,12 @@ void GLAPIENTRY glLightModeli(GLenum pname, GLint param) {
 }
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
-    const std::size_t n = pname == GL_SHININESS ? 1 : pname == GL_COLOR_INDEXES ? 3 : 4;
-    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glMaterialfv(face, pname, v.data()); });
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_SHININESS       ? 1
+                                            : pname == GL_COLOR_INDEXES ? 3
+                                                                        : 4)] {
+        glMaterialfv(face, pname, v.data());
+    });
     material(face, pname, params);
 }
 

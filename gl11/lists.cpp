@@ -31,7 +31,7 @@ void call_list(GLuint name) {
     --gl.list_depth;
 }
 
-void call_lists(std::vector<GLuint> offsets) {
+void call_lists(const std::vector<GLuint>& offsets) {
     ZELVAR_COMPILED([=] { call_lists(offsets); });
     for (GLuint offset : offsets) call_list(gl.list_base + offset);
 }
@@ -51,7 +51,9 @@ bool read_names(GLsizei n, GLenum type, const void* lists, std::vector<GLuint>* 
         GLuint name = 0;
         switch (type) {
             case GL_BYTE:
-                name = static_cast<GLuint>(static_cast<GLbyte>(bytes[k]));
+                // Signed offsets wrap as OpenGL adds them to the list base.
+                name = static_cast<GLuint>(static_cast<GLint>(
+                    static_cast<GLbyte>(bytes[k])));  // NOLINT(bugprone-signed-char-misuse)
                 break;
             case GL_UNSIGNED_BYTE:
                 name = bytes[k];
@@ -128,7 +130,7 @@ void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
     if (n < 0) return record_error(GL_INVALID_VALUE);
     std::vector<GLuint> offsets;
     if (!read_names(n, type, lists, &offsets)) return record_error(GL_INVALID_ENUM);
-    call_lists(std::move(offsets));
+    call_lists(offsets);
 }
 
 void GLAPIENTRY glListBase(GLuint base) { list_base(base); }

@@ -58,7 +58,8 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
         std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const std::size_t bit = static_cast<std::size_t>(x + u.skip_pixels);
+                const std::size_t bit =
+                    static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
                 const GLubyte byte =
                     bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
                 const int shift =

@@ -345,8 +345,10 @@ void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
 }
 
 void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
-    const std::size_t n = pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1;
-    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexParameterfv(target, pname, v.data()); });
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1)] {
+        glTexParameterfv(target, pname, v.data());
+    });
     texture_parameter(target, pname, params);
 }
 
@@ -364,8 +366,10 @@ void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
 }
 
 void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
-    const std::size_t n = pname == GL_TEXTURE_ENV_COLOR ? 4 : 1;
-    ZELVAR_COMPILED([=, v = copy_of(params, n)] { glTexEnvfv(target, pname, v.data()); });
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_ENV_COLOR ? 4 : 1)] {
+        glTexEnvfv(target, pname, v.data());
+    });
     texture_env(target, pname, params);
 }
 
