@@ -28,18 +28,19 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                                      \
-    X(mvp)                                                                                      \
-    X(modelview)                                                                                \
-    X(normal_matrix)                                                                            \
-    X(texture_matrix)                                                                           \
-    X(point_size)                                                                               \
-    X(viewport)                                                                                 \
-    X(scene_ambient)                                                                            \
-    X(light_ambient)                                                                            \
-    X(light_diffuse) X(light_specular) X(light_position) X(light_spot) X(light_attenuation)     \
-        X(material) X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear) \
-            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)           \
+#define ZELVAR_UNIFORMS(X)                                                             \
+    X(mvp)                                                                             \
+    X(modelview)                                                                       \
+    X(normal_matrix)                                                                   \
+    X(texture_matrix)                                                                  \
+    X(point_size)                                                                      \
+    X(viewport)                                                                        \
+    X(scene_ambient)                                                                   \
+    X(light_ambient)                                                                   \
+    X(light_diffuse)                                                                   \
+    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
+        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
+            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
                 X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
@@ -283,6 +284,25 @@ GLuint compile(GLenum type, const std::string& source, const char* what) {
     return shader;
 }
 
+// Links VS and FS with the attributes at their fixed locations. 0 when ES
+// refuses, with its log in *WHY (when given).
+GLuint link_program(GLuint vs, GLuint fs, std::string* why) {
+    const GLuint id = es.CreateProgram();
+    es.AttachShader(id, vs);
+    es.AttachShader(id, fs);
+    for (GLuint i = 0; i < kAttributeCount; ++i) es.BindAttribLocation(id, i, kAttributeNames[i]);
+    es.LinkProgram(id);
+    GLint ok = 0;
+    es.GetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (ok) return id;
+    if (why) {
+        char log[2048] = "";
+        es.GetProgramInfoLog(id, sizeof log, nullptr, log);
+        *why = log;
+    }
+    return 0;
+}
+
 std::string defines(const ProgramKey& key) {
     std::string d;
     auto define = [&d](bool on, const char* name) {
@@ -333,17 +353,10 @@ Program build_program(const ProgramKey& key) {
         key.derivatives ? "#extension GL_OES_standard_derivatives : enable\n" : "";
     const GLuint fs = compile(GL_FRAGMENT_SHADER, extension + d + kFragmentShader, "fragment");
     if (!vs || !fs) return program;
-    const GLuint id = es.CreateProgram();
-    es.AttachShader(id, vs);
-    es.AttachShader(id, fs);
-    for (GLuint i = 0; i < kAttributeCount; ++i) es.BindAttribLocation(id, i, kAttributeNames[i]);
-    es.LinkProgram(id);
-    GLint ok = 0;
-    es.GetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = "";
-        es.GetProgramInfoLog(id, sizeof log, nullptr, log);
-        std::fprintf(stderr, "zelvar: cannot link the shader program: %s\n", log);
+    std::string why;
+    const GLuint id = link_program(vs, fs, &why);
+    if (!id) {
+        std::fprintf(stderr, "zelvar: cannot link the shader program: %s\n", why.c_str());
         return program;
     }
     program.id = id;
@@ -433,14 +446,8 @@ GLuint pixel_program() {
     const GLuint vs = compile(GL_VERTEX_SHADER, kPixelVertexShader, "pixel vertex");
     const GLuint fs = compile(GL_FRAGMENT_SHADER, kPixelFragmentShader, "pixel fragment");
     if (!vs || !fs) return 0;
-    const GLuint id = es.CreateProgram();
-    es.AttachShader(id, vs);
-    es.AttachShader(id, fs);
-    for (GLuint i = 0; i < kAttributeCount; ++i) es.BindAttribLocation(id, i, kAttributeNames[i]);
-    es.LinkProgram(id);
-    GLint ok = 0;
-    es.GetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) return 0;
+    const GLuint id = link_program(vs, fs, nullptr);
+    if (!id) return 0;
     context.pixel_program = id;
     es.UseProgram(id);
     es.Uniform1i(es.GetUniformLocation(id, "u_pixels"), 0);
