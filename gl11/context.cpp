@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "batch.h"
 #include "es2.h"
 #include "gl11.h"
 #include "state.h"
@@ -11,6 +12,7 @@
 namespace zelvar::gl11 {
 
 Es2 es;
+Es2 es_direct;
 State gl;
 
 State::State() {
@@ -44,8 +46,8 @@ namespace {
 
 bool load_entry_points(zelvar_gl11_proc_lookup lookup) {
 #define ZELVAR_ES2_LOAD(ret, name, params)                                                    \
-    es.name = reinterpret_cast<decltype(es.name)>(lookup("gl" #name));                        \
-    if (!es.name) {                                                                           \
+    es_direct.name = reinterpret_cast<decltype(es_direct.name)>(lookup("gl" #name));          \
+    if (!es_direct.name) {                                                                    \
         std::fprintf(stderr, "zelvar: cannot use OpenGL ES 2: no entry point gl%s\n", #name); \
         return false;                                                                         \
     }
@@ -62,10 +64,12 @@ using namespace zelvar::gl11;
 extern "C" {
 
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
-    es = Es2{};
+    discard_draws();
+    es = es_direct = Es2{};
     gl = State{};
     clear_attrib_stack();
     if (!lookup || !load_entry_points(lookup)) return 0;
+    wrap_entry_points();
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Like OpenGL's, ES's viewport starts as the first surface's size.

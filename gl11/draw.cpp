@@ -1,5 +1,5 @@
-// Building the program and drawing: each draw hands ES the vertices of one
-// primitive and the uniforms that changed since the last draw.
+// Building the program and drawing: each draw hands ES the uniforms that
+// changed since the last draw and queues the vertices of one primitive.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "batch.h"
 #include "es2.h"
 #include "shaders.h"
 #include "state.h"
@@ -28,20 +29,20 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                             \
-    X(mvp)                                                                             \
-    X(modelview)                                                                       \
-    X(normal_matrix)                                                                   \
-    X(texture_matrix)                                                                  \
-    X(point_size)                                                                      \
-    X(viewport)                                                                        \
-    X(scene_ambient)                                                                   \
-    X(light_ambient)                                                                   \
-    X(light_diffuse)                                                                   \
-    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
-        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
-            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
-                X(texgen_object) X(texgen_eye)
+#define ZELVAR_UNIFORMS(X)                                                                        \
+    X(mvp)                                                                                        \
+    X(modelview)                                                                                  \
+    X(normal_matrix)                                                                              \
+    X(texture_matrix)                                                                             \
+    X(point_size)                                                                                 \
+    X(viewport)                                                                                   \
+    X(scene_ambient)                                                                              \
+    X(light_ambient)                                                                              \
+    X(light_diffuse)                                                                              \
+    X(light_specular)                                                                             \
+    X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) \
+        X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)  \
+            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -567,13 +568,7 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
     if (texture.enabled) upload_texturing(*program, texture);
-    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                  vertices.data(), GL_STREAM_DRAW);
-    if (!indices) return es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
-    es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
-                  GL_STREAM_DRAW);
-    es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    queue_draw(es_mode, vertices, indices);
 }
 
 }  // namespace zelvar::gl11

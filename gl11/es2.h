@@ -89,7 +89,10 @@ struct Es2 {
 #undef ZELVAR_ES2_POINTER
 };
 
-// The entry points of the current context; filled by zelvar_gl11_load.
+// The entry points of the current context, filled by zelvar_gl11_load: `es`
+// sends the draws held back first (batch.h) and is what the subset calls;
+// `es_direct` are ES's own, called only by the draw batch.
 extern Es2 es;
+extern Es2 es_direct;
 
 }  // namespace zelvar::gl11

@@ -48,6 +48,12 @@
 // OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap
 // filters), the fragment shader wraps and filters them texel by texel.
 //
+// Consecutive primitives drawn with the same state (glBegin/glEnd blocks,
+// array draws, display lists) go to ES as one draw: the subset holds draws
+// back until a command changes what is drawn or reads it back, or until
+// glFlush or glFinish. An embedder that shows the ES surface itself
+// (eglSwapBuffers, the end of a browser frame) calls glFlush first.
+//
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup
 // passed to zelvar_gl11_load (eglGetProcAddress natively,

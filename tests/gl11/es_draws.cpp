@@ -53,6 +53,7 @@ void* counting_lookup(const char* name) {
 // ES draws made by FRAME, drawn once to warm up and then counted.
 long draws_of(const std::function<void()>& frame) {
     frame();
+    glFinish();
     draws = 0;
     frame();
     glFinish();

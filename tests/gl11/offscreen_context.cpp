@@ -106,6 +106,7 @@ std::vector<unsigned char> OffscreenContext::read_rgb() const {
     auto finish = reinterpret_cast<Finish>(proc("glFinish"));
     auto read_pixels = reinterpret_cast<ReadPixels>(proc("glReadPixels"));
     auto pixel_store = reinterpret_cast<PixelStorei>(proc("glPixelStorei"));
+    glFlush();  // the API under test sends what it holds back, as a swap would make it
     finish();
     // RGBA with 4-byte alignment is the one combination every ES reads.
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width_) * height_ * 4);

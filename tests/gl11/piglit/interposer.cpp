@@ -3,12 +3,14 @@
 // - turns the test's request for a desktop OpenGL context into one for an
 //   OpenGL ES 2 context (waffle_config_choose),
 // - binds the subset to each new context the test makes current
-//   (waffle_make_current, waffle_context_destroy),
+//   (waffle_make_current, waffle_context_destroy) and has it send the draws
+//   it holds back before a swap or a switch (waffle_window_swap_buffers),
 // - answers every lookup of an OpenGL function with the subset's own
 //   (glXGetProcAddress, glXGetProcAddressARB, and waffle's lookups).
 // piglit looks its functions up through libGL's glXGetProcAddressARB even on
 // surfaceless EGL, and waffle loads libEGL with dlopen, so these are the
 // places to step in; EGL itself is left alone.
+#include <GL/gl.h>
 #include <dlfcn.h>
 #include <waffle.h>
 
@@ -96,11 +98,21 @@ waffle_config* waffle_config_choose(waffle_display* display, const int32_t attri
 bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_context* context) {
     using MakeCurrent = bool (*)(waffle_display*, waffle_window*, waffle_context*);
     static const MakeCurrent make_current = next_definition<MakeCurrent>("waffle_make_current");
+    // The subset's held-back draws go to the context they were drawn on.
+    if (bound && context != bound) glFlush();
     if (!make_current || !make_current(display, window, context)) return false;
     if (!context || context == bound) return true;
     if (zelvar_gl11_load(&es_entry_point) != 1) return false;  // the subset said why
     bound = context;
     return true;
+}
+
+// A swap shows what was drawn: the subset sends what it holds back first.
+bool waffle_window_swap_buffers(waffle_window* window) {
+    using Swap = bool (*)(waffle_window*);
+    static const Swap swap = next_definition<Swap>("waffle_window_swap_buffers");
+    if (bound) glFlush();
+    return swap && swap(window);
 }
 
 // A context made later at the same address is a new one: bind it afresh.
