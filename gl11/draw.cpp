@@ -206,24 +206,25 @@ void upload_lighting(Program& program) {
     float tracked[8] = {};
     for (int side = 0; side < 2; ++side) {
         const Material& m = gl.materials[side];
-        materials.push(m.ambient);
-        materials.push(m.diffuse);
-        materials.push(m.specular);
-        materials.push(m.emission);
-        const float shininess[4] = {m.shininess, 0, 0, 0};
-        materials.push(shininess);
-
         const GLenum face = gl.color_material_face;
         const bool this_face =
             face == GL_FRONT_AND_BACK || (side == 0 ? face == GL_FRONT : face == GL_BACK);
-        if (!is_enabled(GL_COLOR_MATERIAL) || !this_face) continue;
-        const GLenum mode = gl.color_material_mode;
         float* flags = tracked + static_cast<std::ptrdiff_t>(side) * 4;
-        auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
-        flags[0] = flag(mode == GL_AMBIENT || mode == GL_AMBIENT_AND_DIFFUSE);
-        flags[1] = flag(mode == GL_DIFFUSE || mode == GL_AMBIENT_AND_DIFFUSE);
-        flags[2] = flag(mode == GL_SPECULAR);
-        flags[3] = flag(mode == GL_EMISSION);
+        if (is_enabled(GL_COLOR_MATERIAL) && this_face) {
+            const GLenum mode = gl.color_material_mode;
+            auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
+            flags[0] = flag(mode == GL_AMBIENT || mode == GL_AMBIENT_AND_DIFFUSE);
+            flags[1] = flag(mode == GL_DIFFUSE || mode == GL_AMBIENT_AND_DIFFUSE);
+            flags[2] = flag(mode == GL_SPECULAR);
+            flags[3] = flag(mode == GL_EMISSION);
+        }
+        // A colour the vertex colour stands in for goes as zero, so that
+        // glColor between primitives changes no uniform and their draws join.
+        const float unused[4] = {0, 0, 0, 0};
+        const float* colours[4] = {m.ambient, m.diffuse, m.specular, m.emission};
+        for (int k = 0; k < 4; ++k) materials.push(flags[k] != 0 ? unused : colours[k]);
+        const float shininess[4] = {m.shininess, 0, 0, 0};
+        materials.push(shininess);
     }
     set(program.material, Kind::Vec4, materials.values, materials.size);
     set(program.color_material, Kind::Vec4, tracked, 8);

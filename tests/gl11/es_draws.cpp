@@ -1,6 +1,7 @@
 // ES draw calls the subset makes per frame: of the demo's scene, and of a
-// vertex-heavy frame (a 64 x 64 grid of separate glBegin/glEnd quads, the
-// same grid from one vertex array, and a finely cut sphere). It counts the
+// vertex-heavy frame (a 64 x 64 grid of separate glBegin/glEnd quads, plain,
+// coloured one by one, and lit with colour material, the same grid from one
+// vertex array, and a finely cut sphere). It counts the
 // calls by handing the subset counting stand-ins for glDrawArrays and
 // glDrawElements. Not a test: a figure for bench/run.
 #include <GL/gl.h>
@@ -60,7 +61,10 @@ long draws_of(const std::function<void()>& frame) {
     return draws;
 }
 
-void grid_of_quads(bool from_arrays) {
+enum class Quads { Plain, Coloured, LitAndColoured, FromArrays };
+
+void grid_of_quads(Quads kind) {
+    const bool from_arrays = kind == Quads::FromArrays;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     static std::vector<GLfloat> positions;
     if (positions.empty())
@@ -78,11 +82,21 @@ void grid_of_quads(bool from_arrays) {
         glDisableClientState(GL_VERTEX_ARRAY);
         return;
     }
+    if (kind == Quads::LitAndColoured) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+    }
     for (std::size_t q = 0; q < positions.size(); q += 8) {
+        // A colour of its own before each quad, as programs colour objects.
+        if (kind != Quads::Plain) glColor3f(float(q % 3) / 2, float(q % 5) / 4, 0.5f);
         glBegin(GL_QUADS);
         for (std::size_t k = 0; k < 8; k += 2) glVertex2f(positions[q + k], positions[q + k + 1]);
         glEnd();
     }
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glColor3f(1, 1, 1);
 }
 
 }  // namespace
@@ -110,9 +124,13 @@ int main(int argc, char** argv) {
     });
     std::printf("ES draws per demo frame: %ld\n", demo);
     std::printf("ES draws per frame, 4096 glBegin/glEnd quads: %ld\n",
-                draws_of([] { grid_of_quads(false); }));
+                draws_of([] { grid_of_quads(Quads::Plain); }));
+    std::printf("ES draws per frame, the same quads, a glColor before each: %ld\n",
+                draws_of([] { grid_of_quads(Quads::Coloured); }));
+    std::printf("ES draws per frame, the same lit, with colour material: %ld\n",
+                draws_of([] { grid_of_quads(Quads::LitAndColoured); }));
     std::printf("ES draws per frame, the same quads from one vertex array: %ld\n",
-                draws_of([] { grid_of_quads(true); }));
+                draws_of([] { grid_of_quads(Quads::FromArrays); }));
     std::printf("ES draws per frame, a sphere of 128 slices: %ld\n", draws_of([] {
                     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                     zelvar::SFERA(0, 0, -5, 1, 128);

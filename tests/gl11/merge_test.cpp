@@ -140,6 +140,18 @@ TEST_F(Exact, UnchangedStateJoinsDrawsAndAChangeSendsThemFirst) {
              quad(20, 0);
          },
          {"DrawElements triangles 12"}},
+        {"a colour between lit blocks with colour material joins",
+         nothing,
+         [] {
+             glEnable(GL_LIGHTING);
+             glEnable(GL_COLOR_MATERIAL);
+             quad(0, 0);
+             glColor3f(1, 0, 0);
+             quad(20, 0);
+             glColorMaterial(GL_FRONT_AND_BACK, GL_EMISSION);
+             quad(40, 0);
+         },
+         {"DrawElements triangles 12", "DrawElements triangles 6"}},
         {"strips, fans and polygons join as triangles",
          nothing,
          [] {

@@ -26,5 +26,7 @@ extern const int kRenderCaseCount;
 // OpenGL 1.1 features a program calls itself (render_features.cpp).
 extern const RenderCase kFeatureCases[];
 extern const int kFeatureCaseCount;
+// Primitives split by a change between them (render_merging.cpp).
+void merged_draws(const Capture& capture);
 
 }  // namespace zelvar::gl11test

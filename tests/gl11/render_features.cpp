@@ -628,6 +628,7 @@ const RenderCase kFeatureCases[] = {
     {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
     {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
     {"fragment_state", fragment_state},         {"vertex_materials", vertex_materials},
+    {"merged_draws", merged_draws},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
 
