@@ -98,8 +98,10 @@ waffle_config* waffle_config_choose(waffle_display* display, const int32_t attri
 bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_context* context) {
     using MakeCurrent = bool (*)(waffle_display*, waffle_window*, waffle_context*);
     static const MakeCurrent make_current = next_definition<MakeCurrent>("waffle_make_current");
-    // The subset's held-back draws go to the context they were drawn on.
-    if (bound && context != bound) glFlush();
+    // The subset's held-back draws go to the context they were drawn on
+    // before another one is bound. Releasing the context (piglit does so
+    // in its exit handlers, where drawing is no longer safe) keeps them.
+    if (bound && context && context != bound) glFlush();
     if (!make_current || !make_current(display, window, context)) return false;
     if (!context || context == bound) return true;
     if (zelvar_gl11_load(&es_entry_point) != 1) return false;  // the subset said why
