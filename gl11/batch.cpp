@@ -88,9 +88,10 @@ R GLAPIENTRY flushing_call(Args... args) {
     return (es_direct.*member)(args...);
 }
 
-// The wrapper of MEMBER, typed like it.
+// The wrapper of MEMBER, typed like it (GLAPIENTRY, the calling convention,
+// is empty wherever the subset builds).
 template <auto member, typename R, typename... Args>
-constexpr auto flushing(R (GLAPIENTRY* Es2::*)(Args...)) -> R(GLAPIENTRY*)(Args...) {
+constexpr auto flushing(R (*Es2::*)(Args...)) {
     return &flushing_call<member, R, Args...>;
 }
 
