@@ -52,7 +52,8 @@
 // array draws, display lists) go to ES as one draw: the subset holds draws
 // back until a command changes what is drawn or reads it back, or until
 // glFlush or glFinish. An embedder that shows the ES surface itself
-// (eglSwapBuffers, the end of a browser frame) calls glFlush first.
+// (eglSwapBuffers, the end of a browser frame) or binds another context
+// calls glFlush first; zelvar_gl11_load drops what is still held back.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup

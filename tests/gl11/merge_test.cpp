@@ -301,5 +301,19 @@ TEST_F(Exact, UnchangedStateJoinsDrawsAndAChangeSendsThemFirst) {
     }
 }
 
+// Binding the subset anew (to another context, or afresh to this one) drops
+// what it held back: those draws belong to the binding before.
+TEST_F(Exact, DrawsHeldBackAreNotDrawnByTheNextBinding) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glRectf(-1, -1, 1, 1);
+    ASSERT_EQ(zelvar_gl11_load(&OffscreenContext::proc), 1);
+    GLubyte pixel[4] = {1, 1, 1, 1};
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test
