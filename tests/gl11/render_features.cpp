@@ -623,11 +623,16 @@ void vertex_materials(const Capture& capture) {
 }  // namespace
 
 const RenderCase kFeatureCases[] = {
-    {"polygon_modes", polygon_modes},           {"pixel_rectangles", pixel_rectangles},
-    {"fog_and_alpha", fog_and_alpha},           {"clip_planes", clip_planes},
-    {"texture_generation", texture_generation}, {"vertex_arrays", vertex_arrays},
-    {"display_lists", display_lists},           {"immediate_variants", immediate_variants},
-    {"fragment_state", fragment_state},         {"vertex_materials", vertex_materials},
+    {"polygon_modes", polygon_modes},
+    {"pixel_rectangles", pixel_rectangles},
+    {"fog_and_alpha", fog_and_alpha},
+    {"clip_planes", clip_planes},
+    {"texture_generation", texture_generation},
+    {"vertex_arrays", vertex_arrays},
+    {"display_lists", display_lists},
+    {"immediate_variants", immediate_variants},
+    {"fragment_state", fragment_state},
+    {"vertex_materials", vertex_materials},
     {"merged_draws", merged_draws},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
