@@ -66,7 +66,7 @@ void queue_draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     if (vertices.empty()) return;
     if (es_mode != batch.mode || batch.vertices.size() + vertices.size() > kMaxBatchVertices)
         flush_draws();
-    // Too many vertices for any batch: drawn at once, unindexed.
+    // Too many vertices for any batch: drawn at once, on their own.
     if (vertices.size() > kMaxBatchVertices) return send(es_mode, vertices, indices);
     batch.mode = es_mode;
     const std::size_t base = batch.vertices.size();
