@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "depth_stencil_pixels.h"
 #include "es2.h"
 #include "lists.h"
 #include "pixels.h"
@@ -83,9 +84,10 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
 void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const void* pixels) {
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX || format == GL_COLOR_INDEX) {
-        report_unsupported(format == GL_COLOR_INDEX ? "colour index mode"
-                                                    : "writing depth or stencil values");
+    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX)
+        return draw_depth_stencil_pixels(width, height, format, type, pixels);
+    if (format == GL_COLOR_INDEX) {
+        report_unsupported("colour index mode");
         return record_error(GL_INVALID_OPERATION);
     }
     if (format_components(format) == 0 || type_size(type) == 0)
@@ -103,10 +105,8 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
     ZELVAR_COMPILED([=] { copy_pixels(x, y, width, height, type); });
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (type == GL_DEPTH || type == GL_STENCIL) {
-        report_unsupported("copying depth or stencil values");
-        return record_error(GL_INVALID_OPERATION);
-    }
+    if (type == GL_DEPTH || type == GL_STENCIL || type == GL_DEPTH_STENCIL)
+        return copy_depth_stencil_pixels(x, y, width, height, type);
     if (type != GL_COLOR) return record_error(GL_INVALID_ENUM);
     if (!gl.raster_valid || width == 0 || height == 0) return;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
