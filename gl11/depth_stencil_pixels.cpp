@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "es2.h"
+#include "pixel_shading.h"
 #include "pixels.h"
 #include "state.h"
 
@@ -277,10 +278,12 @@ void write_values(int width, int height, const std::vector<double>& values, bool
     GLint scissor_box[4] = {0, 0, 0, 0};
     es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
     if (depth) {
+        float colour[4];
+        shaded_raster_color(colour);
         std::vector<Vertex> points;
         points.reserve(fragments.size());
         for (const PixelValue& f : fragments)
-            points.push_back(point(extent, f.x, f.y, f.value, gl.raster_color));
+            points.push_back(point(extent, f.x, f.y, f.value, colour));
         draw_points(extent, points);
     } else {
         std::map<std::uint32_t, std::vector<Vertex>> by_index;

@@ -21,7 +21,9 @@
 // depth masks, depth range, polygon offset (fill), line width, points,
 // polygon modes (points, outlines) with edge flags;
 // glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
-// glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
+// glCopyPixels and glPixelZoom, textured and fogged (one texel and one fog
+// factor for the whole rectangle, from the raster position's texture
+// coordinates and distance); glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; glReadPixels of colour in every format and
 // type under the pack state; depth values and stencil indices through
 // glDrawPixels, glReadPixels and glCopyPixels (every type, zoom, the depth
@@ -40,8 +42,9 @@
 // these capabilities, glRenderMode(GL_SELECT or GL_FEEDBACK), glAccum or
 // glDrawBuffer of another buffer raises the error OpenGL raises
 // (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
-// feature, once. Also not drawn as OpenGL would: texturing and fog of pixel
-// rectangles, the back colour of two-sided lighting on outlines and points,
+// feature, once. Also not drawn as OpenGL would: the raster position's
+// texture coordinates are not transformed by the texture matrix (as in
+// Mesa), the back colour of two-sided lighting on outlines and points,
 // lighting of the raster colour (the current colour is taken), material
 // changes between the vertices of one primitive beyond one colour with
 // colour material off (the last applies to all), colour and stencil maps

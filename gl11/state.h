@@ -168,6 +168,7 @@ struct State {
     bool raster_valid = true;
     float raster_color[4] = {1, 1, 1, 1};
     float raster_texcoord[4] = {0, 0, 0, 1};
+    float raster_distance = 0;  // from the eye, for fog
     float pixel_zoom[2] = {1, 1};
     // glPixelTransfer: each colour component of an image taken in is scaled
     // by its scale and moved by its bias.

@@ -1,6 +1,7 @@
-// glPixelTransfer's depth scale and bias and its index shift and offset on
-// depth and stencil pixels, as OpenGL defines them. Mesa's own drawing of
-// depth and stencil pixels leaves them out, so this runs on the subset alone.
+// What OpenGL does to pixel rectangles where Mesa's own drawing of them
+// leaves a step out: glPixelTransfer's depth scale and bias and its index
+// shift and offset on depth and stencil pixels, and fog. This runs on the
+// subset alone.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ TEST_F(Exact, PixelTransferActsOnDepthAndStencilPixels) {
     glPixelTransferf(GL_DEPTH_SCALE, 2);
     glGetFloatv(GL_DEPTH_SCALE, &scale);
     EXPECT_EQ(scale, 2);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, PixelRectanglesAreFoggedAtTheRasterDistance) {
+    glOrtho(0, 64, 0, 64, -1, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glEnable(GL_FOG);
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogf(GL_FOG_START, 0);
+    glFogf(GL_FOG_END, 2);
+    const float blue[4] = {0, 0, 1, 1};
+    glFogfv(GL_FOG_COLOR, blue);
+    // The raster position lies 1 from the eye: halfway through the fog.
+    glRasterPos3f(10, 10, -1);
+    const GLubyte pixel[4] = {102, 204, 255, 255};
+    glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    GLubyte got[4] = {};
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, got);
+    const int expected[4] = {51, 102, 255, 255};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], expected[k], 1) << "component " << k;
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
