@@ -62,9 +62,15 @@ Box intersect(const Box& a, const Box& b) {
 Box window_bounds() {
     GLint dims[2] = {0, 0};
     es.GetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    auto reach = [&](int axis) {
+        const long long viewport_end =
+            static_cast<long long>(gl.viewport[axis]) + gl.viewport[axis + 2];
+        return static_cast<int>(std::min<long long>(
+            dims[axis], std::max<long long>(gl.surface_size[axis], viewport_end)));
+    };
     Box b;
-    b.width = std::min(dims[0], std::max(gl.surface_size[0], gl.viewport[0] + gl.viewport[2]));
-    b.height = std::min(dims[1], std::max(gl.surface_size[1], gl.viewport[1] + gl.viewport[3]));
+    b.width = std::max(0, reach(0));
+    b.height = std::max(0, reach(1));
     return b;
 }
 
@@ -214,6 +220,10 @@ std::vector<double> read_values(const Box& box, bool depth) {
 // [LOW, HIGH].
 void zoomed_span(double origin, double zoom, int i, int low, int high, int* first, int* end) {
     double a = origin + zoom * i, b = origin + zoom * (i + 1);
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        *first = *end = low;  // a zoom that is no number covers nothing
+        return;
+    }
     if (a > b) std::swap(a, b);
     a = std::clamp(std::ceil(a - 0.5), double(low), double(high));
     b = std::clamp(std::ceil(b - 0.5), double(low), double(high));
