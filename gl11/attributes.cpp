@@ -97,6 +97,11 @@ void restore(GLbitfield mask, const State& s) {
         copy(gl.pixel_zoom, s.pixel_zoom);
         copy(gl.pixel_scale, s.pixel_scale);
         copy(gl.pixel_bias, s.pixel_bias);
+        gl.depth_scale = s.depth_scale;
+        gl.depth_bias = s.depth_bias;
+        gl.index_shift = s.index_shift;
+        gl.index_offset = s.index_offset;
+        gl.read_buffer = s.read_buffer;
     }
     if (mask & GL_SCISSOR_BIT) {
         copy(gl.scissor, s.scissor);

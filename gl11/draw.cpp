@@ -519,6 +519,19 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
+GLuint link_shader_program(const char* vertex, const char* fragment, const char* what) {
+    const std::string name(what);
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex, (name + " vertex").c_str());
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, (name + " fragment").c_str());
+    if (!vs || !fs) return 0;
+    std::string why;
+    const GLuint id = link_program(vs, fs, &why);
+    if (!id) std::fprintf(stderr, "zelvar: cannot link the %s program: %s\n", what, why.c_str());
+    return id;
+}
+
+void forget_current_program() { context.current = nullptr; }
+
 bool build_program() {
     context = Context{};
     // One stream buffer each for vertices and indices, refilled by every

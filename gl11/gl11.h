@@ -21,26 +21,35 @@
 // depth masks, depth range, polygon offset (fill), line width, points,
 // polygon modes (points, outlines) with edge flags;
 // glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
-// glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
+// glCopyPixels and glPixelZoom, textured and fogged (one texel and one fog
+// factor for the whole rectangle, from the raster position's texture
+// coordinates and distance); glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; glReadPixels of colour in every format and
-// type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
+// type under the pack state; depth values and stencil indices through
+// glDrawPixels, glReadPixels and glCopyPixels (every type, zoom, the depth
+// scale and bias, the index shift and offset; glCopyPixels also takes
+// GL_DEPTH_STENCIL as Mesa does), carried by one-pixel points: a read takes
+// one draw and one colour read per bit of the buffer, with the colours
+// put back afterwards; glReadBuffer (GL_FRONT reads the buffer ES reads,
+// which on a double-buffered surface is the back one); glGet, glGetString
+// (GL_VERSION "1.1 Zelvar").
 //
 // Not covered, because ES 2 cannot do it: selection and feedback, the
-// accumulation buffer, logic operations, reading or writing depth and
-// stencil values (glReadPixels, glDrawPixels, glCopyPixels), front/back
-// buffer selection (only GL_BACK), colour index mode, line and polygon
-// stipple, polygon offset of points and lines, antialiased points, lines
-// and polygons, one-dimensional textures, texture borders (their texels are
-// left out). Enabling one of these capabilities, glRenderMode(GL_SELECT or
-// GL_FEEDBACK), glAccum, glDrawBuffer/glReadBuffer of another buffer or a
-// pixel operation on depth or stencil raises the error OpenGL raises
+// accumulation buffer, logic operations, drawing into a buffer other than
+// GL_BACK, colour index mode, line and polygon stipple, polygon offset of
+// points and lines, antialiased points, lines and polygons, one-dimensional
+// textures, texture borders (their texels are left out). Enabling one of
+// these capabilities, glRenderMode(GL_SELECT or GL_FEEDBACK), glAccum or
+// glDrawBuffer of another buffer raises the error OpenGL raises
 // (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
-// feature, once. Also not drawn as OpenGL would: texturing and fog of pixel
-// rectangles, the back colour of two-sided lighting on outlines and points,
+// feature, once. Also not drawn as OpenGL would: the raster position's
+// texture coordinates are not transformed by the texture matrix (as in
+// Mesa), the back colour of two-sided lighting on outlines and points,
 // lighting of the raster colour (the current colour is taken), material
 // changes between the vertices of one primitive beyond one colour with
-// colour material off (the last applies to all), colour maps (glPixelMap,
-// GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line),
+// colour material off (the last applies to all), colour and stencil maps
+// (glPixelMap, GL_MAP_COLOR, GL_MAP_STENCIL: refused with GL_INVALID_ENUM
+// and a line), stencil indices of type GL_BITMAP (GL_INVALID_ENUM),
 // mipmap levels other than the base one for textures the shader samples
 // itself (sizes not a power of two, GL_CLAMP).
 //

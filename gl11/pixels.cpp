@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "depth_stencil_pixels.h"
 #include "es2.h"
 #include "lists.h"
 
 namespace zelvar::gl11 {
-namespace {
 
 // One component of TYPE at P as OpenGL's conversion rules give it: unsigned
 // types in [0, 1], signed types in [-1, 1], floats as they are.
@@ -90,6 +90,8 @@ void write_component(float c, GLenum type, bool swap, unsigned char* p) {
     const int size = type_size(type);
     for (int i = 0; i < size; ++i) p[i] = b[swap ? size - 1 - i : i];
 }
+
+namespace {
 
 // A client pixel's components as red, green, blue, alpha.
 void expand_pixel(const float* c, GLenum format, float* rgba) {
@@ -251,6 +253,8 @@ std::vector<float> unpack_rgba(const void* pixels, int width, int height, int bo
 ImageCopy copy_image(const void* pixels, int width, int height, GLenum format, GLenum type) {
     ImageCopy copy;
     copy.store = gl.unpack;
+    // Depth values and stencil indices are laid out as one component.
+    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX) format = GL_RED;
     if (!pixels || format_components(format) == 0 || type_size(type) == 0) return copy;
     const auto* p = static_cast<const unsigned char*>(pixels);
     copy.bytes.assign(p, p + image_bytes(gl.unpack, width, height, format, type));
@@ -285,10 +289,11 @@ void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
                              GLenum type, GLvoid* pixels) {
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX || format == GL_COLOR_INDEX) {
-        // ES 2 reads colour only; OpenGL refuses a read from a buffer it lacks.
-        report_unsupported(format == GL_COLOR_INDEX ? "colour index mode"
-                                                    : "reading depth or stencil values");
+    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX)
+        return read_depth_stencil_pixels(x, y, width, height, format, type, pixels);
+    if (format == GL_COLOR_INDEX) {
+        // OpenGL refuses a read from a buffer it lacks.
+        report_unsupported("colour index mode");
         return record_error(GL_INVALID_OPERATION);
     }
     if (format_components(format) == 0 || type_size(type) == 0)
@@ -321,12 +326,22 @@ void GLAPIENTRY glPixelTransferf(GLenum pname, GLfloat param) {
             report_unsupported("colour maps (GL_MAP_COLOR)");
             return record_error(GL_INVALID_ENUM);
         case GL_MAP_STENCIL:
+            // Stencil maps (glPixelMap) are not in the subset either.
+            if (param == 0) return;
+            report_unsupported("stencil maps (GL_MAP_STENCIL)");
+            return record_error(GL_INVALID_ENUM);
         case GL_INDEX_SHIFT:
+            gl.index_shift = static_cast<GLint>(std::lround(param));
+            return;
         case GL_INDEX_OFFSET:
+            gl.index_offset = static_cast<GLint>(std::lround(param));
+            return;
         case GL_DEPTH_SCALE:
+            gl.depth_scale = param;
+            return;
         case GL_DEPTH_BIAS:
-            return;  // for colour indices, stencil and depth values, which the subset does not take
-                     // in
+            gl.depth_bias = param;
+            return;
         default:
             return record_error(GL_INVALID_ENUM);
     }

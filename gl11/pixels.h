@@ -16,6 +16,12 @@ int format_components(GLenum format);
 // Bytes per component of a pixel type, 0 for types not taken.
 int type_size(GLenum type);
 
+// One component of TYPE at P by OpenGL's conversion rules (unsigned types
+// in [0, 1], signed in [-1, 1], floats as they are), bytes swapped with SWAP;
+// and back, for a value already clamped to [0, 1].
+float read_component(const unsigned char* p, GLenum type, bool swap);
+void write_component(float c, GLenum type, bool swap, unsigned char* p);
+
 // Where a WIDTH-pixel-wide client image's rows start under STORE.
 struct ImageLayout {
     std::size_t pixel_bytes = 0;

@@ -152,6 +152,18 @@ bool query(GLenum pname, Value* out) {
             out->v = {pixel_transfer_is_scale(pname) ? gl.pixel_scale[i] : gl.pixel_bias[i]};
             return true;
         }
+        case GL_DEPTH_SCALE:
+            out->v = {gl.depth_scale};
+            return true;
+        case GL_DEPTH_BIAS:
+            out->v = {gl.depth_bias};
+            return true;
+        case GL_INDEX_SHIFT:
+            out->v = {double(gl.index_shift)};
+            return true;
+        case GL_INDEX_OFFSET:
+            out->v = {double(gl.index_offset)};
+            return true;
         case GL_UNPACK_ROW_LENGTH:
             out->v = {double(gl.unpack.row_length)};
             return true;
@@ -243,8 +255,10 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(gl.unpack.lsb_first)};
             return true;
         case GL_DRAW_BUFFER:
-        case GL_READ_BUFFER:
             out->v = {double(GL_BACK)};
+            return true;
+        case GL_READ_BUFFER:
+            out->v = {double(gl.read_buffer)};
             return true;
         case GL_RENDER_MODE:
             out->v = {double(GL_RENDER)};

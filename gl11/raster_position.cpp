@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "depth_stencil_pixels.h"
 #include "es2.h"
 #include "lists.h"
+#include "pixel_shading.h"
 #include "pixels.h"
 #include "state.h"
 
@@ -43,6 +45,23 @@ void raster_pos(float x, float y, float z, float w) {
     // The subset takes the current colour unlit.
     std::copy(gl.color, gl.color + 4, gl.raster_color);
     std::copy(gl.texcoord, gl.texcoord + 4, gl.raster_texcoord);
+    const Matrix& mv = gl.modelview.top();
+    const float eye_z = mv.m[2] * x + mv.m[6] * y + mv.m[10] * z + mv.m[14] * w;
+    const float eye_w = mv.m[3] * x + mv.m[7] * y + mv.m[11] * z + mv.m[15] * w;
+    gl.raster_distance = eye_w != 0 ? std::fabs(eye_z / eye_w) : 0;
+}
+
+// Bytes of RGBA colours after the texturing and fog of pixel rectangles.
+void shade(const PixelShading& shading, std::vector<unsigned char>* rgba) {
+    if (!shading.active) return;
+    for (std::size_t i = 0; i + 4 <= rgba->size(); i += 4) {
+        float c[4];
+        for (int k = 0; k < 4; ++k) c[k] = (*rgba)[i + k] / 255.0f;
+        shading.apply(c);
+        for (int k = 0; k < 4; ++k)
+            (*rgba)[i + k] =
+                static_cast<unsigned char>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
+    }
 }
 
 void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat xmove,
@@ -71,7 +90,9 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
         gl.raster_position[1] -= yorig;
         const float zoom[2] = {gl.pixel_zoom[0], gl.pixel_zoom[1]};
         gl.pixel_zoom[0] = gl.pixel_zoom[1] = 1;  // bitmaps are never zoomed
-        draw_pixel_rectangle(mask, width, height, gl.raster_color);
+        float colour[4];
+        shaded_raster_color(colour);
+        draw_pixel_rectangle(mask, width, height, colour);
         std::copy(zoom, zoom + 2, gl.pixel_zoom);
         gl.raster_position[0] = saved[0];
         gl.raster_position[1] = saved[1];
@@ -83,9 +104,10 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
 void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const void* pixels) {
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX || format == GL_COLOR_INDEX) {
-        report_unsupported(format == GL_COLOR_INDEX ? "colour index mode"
-                                                    : "writing depth or stencil values");
+    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX)
+        return draw_depth_stencil_pixels(width, height, format, type, pixels);
+    if (format == GL_COLOR_INDEX) {
+        report_unsupported("colour index mode");
         return record_error(GL_INVALID_OPERATION);
     }
     if (format_components(format) == 0 || type_size(type) == 0)
@@ -96,6 +118,7 @@ void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, cons
     std::transform(rgba.begin(), rgba.end(), bytes.begin(), [](float c) {
         return static_cast<unsigned char>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
     });
+    shade(pixel_shading(), &bytes);
     draw_pixel_rectangle(bytes, width, height);
 }
 
@@ -103,15 +126,14 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
     ZELVAR_COMPILED([=] { copy_pixels(x, y, width, height, type); });
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (type == GL_DEPTH || type == GL_STENCIL) {
-        report_unsupported("copying depth or stencil values");
-        return record_error(GL_INVALID_OPERATION);
-    }
+    if (type == GL_DEPTH || type == GL_STENCIL || type == GL_DEPTH_STENCIL)
+        return copy_depth_stencil_pixels(x, y, width, height, type);
     if (type != GL_COLOR) return record_error(GL_INVALID_ENUM);
     if (!gl.raster_valid || width == 0 || height == 0) return;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
     es.PixelStorei(GL_PACK_ALIGNMENT, 1);
     es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    shade(pixel_shading(), &rgba);
     draw_pixel_rectangle(rgba, width, height);
 }
 

@@ -63,9 +63,31 @@ void GLAPIENTRY glDrawBuffer(GLenum mode) {
     refuse("drawing into buffers other than GL_BACK (glDrawBuffer)", GL_INVALID_OPERATION);
 }
 
+// The front buffer is taken as the one ES reads: the same buffer on a
+// single-buffered surface; on a double-buffered one ES 2 cannot read the
+// front, so reads come from the back (the picture being drawn).
 void GLAPIENTRY glReadBuffer(GLenum mode) {
-    if (refused_inside_begin_end() || back_buffer(mode)) return;
-    refuse("reading buffers other than GL_BACK (glReadBuffer)", GL_INVALID_OPERATION);
+    if (refused_inside_begin_end()) return;
+    switch (mode) {
+        case GL_FRONT:
+        case GL_FRONT_LEFT:
+        case GL_BACK:
+        case GL_BACK_LEFT:
+        case GL_LEFT:
+            gl.read_buffer = mode;
+            return;
+        case GL_FRONT_RIGHT:
+        case GL_BACK_RIGHT:
+        case GL_RIGHT:
+        case GL_AUX0:
+        case GL_AUX1:
+        case GL_AUX2:
+        case GL_AUX3:
+            // Buffers a mono surface without auxiliary buffers lacks.
+            return record_error(GL_INVALID_OPERATION);
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
 }
 
 // Their capabilities are refused when enabled; the state itself is inert.

@@ -168,11 +168,21 @@ struct State {
     bool raster_valid = true;
     float raster_color[4] = {1, 1, 1, 1};
     float raster_texcoord[4] = {0, 0, 0, 1};
+    float raster_distance = 0;  // from the eye, for fog
     float pixel_zoom[2] = {1, 1};
     // glPixelTransfer: each colour component of an image taken in is scaled
     // by its scale and moved by its bias.
     float pixel_scale[4] = {1, 1, 1, 1};
     float pixel_bias[4] = {0, 0, 0, 0};
+    // ... and each depth value by the depth scale and bias; stencil indices
+    // are shifted (left for positive shifts) and offset.
+    float depth_scale = 1, depth_bias = 0;
+    GLint index_shift = 0, index_offset = 0;
+    GLenum read_buffer = GL_BACK;
+    // The surface's size when the subset was loaded: pixel operations are
+    // kept inside it (or the viewport, where larger).
+    GLint surface_size[2] = {0, 0};
+    GLuint pixel_point_program = 0;  // built on first use
 
     // Lighting.
     std::array<Light, kMaxLights> lights;
@@ -262,5 +272,12 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
 // Sets up the drawing objects on the current ES context and builds the first
 // shader program; false when ES cannot compile it.
 bool build_program();
+// Compiles and links a program of the subset's own from two GLSL ES 1.00
+// sources, with the attributes at the Vertex layout's locations; 0 (after a
+// line naming WHAT) when ES refuses it.
+GLuint link_shader_program(const char* vertex, const char* fragment, const char* what);
+// The next draw makes its own program current again (after a program of
+// the subset's own was used).
+void forget_current_program();
 
 }  // namespace zelvar::gl11

@@ -31,13 +31,9 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         {[] { glAccum(GL_ACCUM, 1); }, GL_INVALID_OPERATION, "the accumulation buffer"},
         {[] { glRenderMode(GL_SELECT); }, GL_INVALID_ENUM, "selection and feedback"},
         {[] { glDrawBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "drawing into buffers"},
-        {[] { glReadBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "reading buffers"},
-        {[&] { glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, pixels); },
-         GL_INVALID_OPERATION, "reading depth or stencil values"},
-        {[&] { glDrawPixels(1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, pixels); },
-         GL_INVALID_OPERATION, "writing depth or stencil values"},
-        {[] { glCopyPixels(0, 0, 1, 1, GL_DEPTH); }, GL_INVALID_OPERATION,
-         "copying depth or stencil values"},
+        {[&] { glReadPixels(0, 0, 1, 1, GL_COLOR_INDEX, GL_UNSIGNED_BYTE, pixels); },
+         GL_INVALID_OPERATION, "colour index mode"},
+        {[] { glPixelTransferi(GL_MAP_STENCIL, 1); }, GL_INVALID_ENUM, "stencil maps"},
     };
     for (const Refused& c : cases) {
         for (int time = 0; time < 2; ++time) {
