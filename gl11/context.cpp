@@ -72,8 +72,10 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     wrap_entry_points();
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Like OpenGL's, ES's viewport starts as the first surface's size.
+    // Like OpenGL's, ES's viewport and scissor box start as the first
+    // surface's size.
     es.GetIntegerv(GL_VIEWPORT, gl.viewport);
+    es.GetIntegerv(GL_SCISSOR_BOX, gl.scissor);
     gl.surface_size[0] = gl.viewport[2];
     gl.surface_size[1] = gl.viewport[3];
     return build_program() ? 1 : 0;

@@ -235,10 +235,23 @@ TEST_F(Exact, LibrarySetUpLeavesOpenGlsStateAsDescribed) {
               (std::vector<GLfloat>{0.5f, 0.5f, 0.5f, 1}));
 }
 
-TEST_F(Exact, ViewportStartsAsTheSurface) {
-    GLint viewport[4] = {-1, -1, -1, -1};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 64, 64}));
+TEST_F(Exact, ViewportAndScissorBoxStartAsTheSurface) {
+    for (GLenum box_name : {GL_VIEWPORT, GL_SCISSOR_BOX}) {
+        GLint box[4] = {-1, -1, -1, -1};
+        glGetIntegerv(box_name, box);
+        EXPECT_EQ(std::vector<GLint>(box, box + 4), (std::vector<GLint>{0, 0, 64, 64})) << box_name;
+    }
+    // A program that never sets the box still draws everywhere with the
+    // scissor test on, also after the scissor group was pushed and popped.
+    glPushAttrib(GL_SCISSOR_BIT);
+    glPopAttrib();
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLubyte corner[4] = {};
+    glReadPixels(63, 63, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    EXPECT_EQ(corner[0], 255);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 TEST_F(Exact, TextureNamesAreNewAndBindingsReported) {
