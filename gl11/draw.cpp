@@ -29,20 +29,20 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                             \
-    X(mvp)                                                                             \
-    X(modelview)                                                                       \
-    X(normal_matrix)                                                                   \
-    X(texture_matrix)                                                                  \
-    X(point_size)                                                                      \
-    X(viewport)                                                                        \
-    X(scene_ambient)                                                                   \
-    X(light_ambient)                                                                   \
-    X(light_diffuse)                                                                   \
-    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
-        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
-            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
-                X(texgen_object) X(texgen_eye)
+#define ZELVAR_UNIFORMS(X)                                                                        \
+    X(mvp)                                                                                        \
+    X(modelview)                                                                                  \
+    X(normal_matrix)                                                                              \
+    X(texture_matrix)                                                                             \
+    X(point_size)                                                                                 \
+    X(viewport)                                                                                   \
+    X(scene_ambient)                                                                              \
+    X(light_ambient)                                                                              \
+    X(light_diffuse)                                                                              \
+    X(light_specular)                                                                             \
+    X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) \
+        X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)  \
+            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -480,15 +480,14 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     es.Uniform4fv(context.pixel_color, 1, solid_color ? solid_color : no_color);
     es.Uniform1i(context.pixel_mask, solid_color ? 1 : 0);
 
-    // The rectangle's corners from window to clip coordinates.
-    auto to_clip_x = [](float x) {
-        return (x - static_cast<float>(gl.viewport[0])) / static_cast<float>(gl.viewport[2]) * 2 -
-               1;
-    };
-    auto to_clip_y = [](float y) {
-        return (y - static_cast<float>(gl.viewport[1])) / static_cast<float>(gl.viewport[3]) * 2 -
-               1;
-    };
+    // Pixel rectangles are cut by the window, not by the viewport: draw
+    // through a viewport from the origin over the surface and the viewport
+    // both, and map the corners from window to clip coordinates through it.
+    const GLint frame[2] = {std::max<GLint>(gl.surface_size[0], gl.viewport[0] + gl.viewport[2]),
+                            std::max<GLint>(gl.surface_size[1], gl.viewport[1] + gl.viewport[3])};
+    es.Viewport(0, 0, frame[0], frame[1]);
+    auto to_clip_x = [&](float x) { return x / static_cast<float>(frame[0]) * 2 - 1; };
+    auto to_clip_y = [&](float y) { return y / static_cast<float>(frame[1]) * 2 - 1; };
     const float range = gl.depth_range[1] - gl.depth_range[0];
     const float z = range != 0 ? (gl.raster_position[2] - gl.depth_range[0]) / range * 2 - 1 : 0;
     const float x0 = to_clip_x(gl.raster_position[0]);
@@ -516,6 +515,7 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     if (culling) es.Disable(GL_CULL_FACE);
     es.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
     if (culling) es.Enable(GL_CULL_FACE);
+    es.Viewport(gl.viewport[0], gl.viewport[1], gl.viewport[2], gl.viewport[3]);
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 

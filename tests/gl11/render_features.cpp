@@ -485,6 +485,13 @@ void pixel_rectangles(const Capture& capture) {
     glRasterPos2i(220, 20);
     glPixelZoom(10, 10);
     glDrawPixels(3, 2, GL_LUMINANCE, GL_FLOAT, luminance);
+    // Pixel rectangles are cut by the window, not by the viewport: a small
+    // viewport whose corner is the raster position, the rectangle far past it.
+    glViewport(400, 300, 40, 40);
+    glRasterPos2i(0, 0);
+    glPixelZoom(30, 30);
+    glDrawPixels(3, 2, GL_LUMINANCE, GL_FLOAT, luminance);
+    glViewport(0, 0, kWidth, kHeight);
     glPixelZoom(1, 1);
 
     // A line of 8 x 8 glyphs; the raster colour is the colour at glRasterPos.
