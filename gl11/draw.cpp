@@ -29,20 +29,20 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                                        \
-    X(mvp)                                                                                        \
-    X(modelview)                                                                                  \
-    X(normal_matrix)                                                                              \
-    X(texture_matrix)                                                                             \
-    X(point_size)                                                                                 \
-    X(viewport)                                                                                   \
-    X(scene_ambient)                                                                              \
-    X(light_ambient)                                                                              \
-    X(light_diffuse)                                                                              \
-    X(light_specular)                                                                             \
-    X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) \
-        X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)  \
-            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye)
+#define ZELVAR_UNIFORMS(X)                                                             \
+    X(mvp)                                                                             \
+    X(modelview)                                                                       \
+    X(normal_matrix)                                                                   \
+    X(texture_matrix)                                                                  \
+    X(point_size)                                                                      \
+    X(viewport)                                                                        \
+    X(scene_ambient)                                                                   \
+    X(light_ambient)                                                                   \
+    X(light_diffuse)                                                                   \
+    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
+        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
+            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
+                X(texgen_object) X(texgen_eye)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
