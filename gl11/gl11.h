@@ -20,29 +20,32 @@
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (fill), line width, points,
 // polygon modes (points, outlines) with edge flags;
-// glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
+// glPushAttrib/glPopAttrib; selection (the name stack, hit records with
+// their window depths) and feedback (all five types, glPassThrough), worked
+// out on the CPU with clipping by the view volume and the clip planes; the
+// raster position with glDrawPixels, glBitmap,
 // glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; glReadPixels of colour in every format and
 // type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
-// Not covered, because ES 2 cannot do it: selection and feedback, the
-// accumulation buffer, logic operations, reading or writing depth and
-// stencil values (glReadPixels, glDrawPixels, glCopyPixels), front/back
-// buffer selection (only GL_BACK), colour index mode, line and polygon
-// stipple, polygon offset of points and lines, antialiased points, lines
-// and polygons, one-dimensional textures, texture borders (their texels are
-// left out). Enabling one of these capabilities, glRenderMode(GL_SELECT or
-// GL_FEEDBACK), glAccum, glDrawBuffer/glReadBuffer of another buffer or a
-// pixel operation on depth or stencil raises the error OpenGL raises
-// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
-// feature, once. Also not drawn as OpenGL would: texturing and fog of pixel
-// rectangles, the back colour of two-sided lighting on outlines and points,
-// lighting of the raster colour (the current colour is taken), material
-// changes between the vertices of one primitive beyond one colour with
-// colour material off (the last applies to all), colour maps (glPixelMap,
-// GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line),
-// mipmap levels other than the base one for textures the shader samples
-// itself (sizes not a power of two, GL_CLAMP).
+// Not covered, because ES 2 cannot do it: the accumulation buffer, logic
+// operations, reading or writing depth and stencil values (glReadPixels,
+// glDrawPixels, glCopyPixels), front/back buffer selection (only GL_BACK),
+// colour index mode, line and polygon stipple, polygon offset of points and
+// lines, antialiased points, lines and polygons, one-dimensional textures,
+// texture borders (their texels are left out). Enabling one of these
+// capabilities, glAccum, glDrawBuffer/glReadBuffer of another buffer or
+// a pixel operation on depth or stencil raises the error OpenGL raises
+// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming
+// the feature, once. Also not drawn as OpenGL would: feedback colours
+// are unlit and its texture coordinates not generated (as for the raster
+// position), texturing and fog of pixel rectangles, the back colour of
+// two-sided lighting on outlines and points, lighting of the raster colour
+// (the current colour is taken), material changes between the vertices
+// of one primitive beyond one colour with colour material off (the last
+// applies to all), colour maps (glPixelMap, GL_MAP_COLOR: refused with
+// GL_INVALID_ENUM and a line), mipmap levels other than the base one for
+// textures the shader samples itself (sizes not a power of two, GL_CLAMP).
 //
 // Textures whose size is not a power of two are kept at their own size; where
 // OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap

@@ -362,6 +362,7 @@ void end() {
     ZELVAR_COMPILED([] { end(); });
     if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
     gl.inside_begin_end = false;
+    if (render_mode() != GL_RENDER) return select_or_feed_back();
     if (!draw_with_vertex_materials()) draw_collected();
 }
 

@@ -247,7 +247,13 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(GL_BACK)};
             return true;
         case GL_RENDER_MODE:
-            out->v = {double(GL_RENDER)};
+            out->v = {double(render_mode())};
+            return true;
+        case GL_NAME_STACK_DEPTH:
+            out->v = {double(gl.render_mode.names.size())};
+            return true;
+        case GL_MAX_NAME_STACK_DEPTH:
+            out->v = {double(kMaxNameStackDepth)};
             return true;
         case GL_RGBA_MODE:
         case GL_DOUBLEBUFFER:
@@ -296,7 +302,6 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(attrib_stack_depth())};
             return true;
         case GL_MAX_PIXEL_MAP_TABLE:
-        case GL_MAX_NAME_STACK_DEPTH:
         case GL_MAX_ATTRIB_STACK_DEPTH:
         case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
             out->v = {16};

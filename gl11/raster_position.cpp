@@ -43,6 +43,16 @@ void raster_pos(float x, float y, float z, float w) {
     // The subset takes the current colour unlit.
     std::copy(gl.color, gl.color + 4, gl.raster_color);
     std::copy(gl.texcoord, gl.texcoord + 4, gl.raster_texcoord);
+    if (render_mode() == GL_SELECT) select_or_feed_back_raster(0);
+}
+
+// In selection or feedback mode pixel rectangles draw nothing; feedback
+// writes TOKEN at the raster position instead. True when the caller must
+// not draw.
+bool pixels_not_drawn(GLfloat token) {
+    if (render_mode() == GL_RENDER) return false;
+    if (render_mode() == GL_FEEDBACK) select_or_feed_back_raster(token);
+    return true;
 }
 
 void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat xmove,
@@ -50,7 +60,7 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
     if (!gl.raster_valid) return;
-    if (bits && width > 0 && height > 0) {
+    if (!pixels_not_drawn(GL_BITMAP_TOKEN) && bits && width > 0 && height > 0) {
         // One bit a pixel, rows aligned by the unpack state; set bits take
         // the raster colour.
         const PixelStore& u = gl.unpack;
@@ -90,7 +100,8 @@ void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, cons
     }
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
-    if (!gl.raster_valid || width == 0 || height == 0 || !pixels) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0 || !pixels) return;
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);
     std::vector<unsigned char> bytes(rgba.size());
     std::transform(rgba.begin(), rgba.end(), bytes.begin(), [](float c) {
@@ -108,7 +119,8 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
         return record_error(GL_INVALID_OPERATION);
     }
     if (type != GL_COLOR) return record_error(GL_INVALID_ENUM);
-    if (!gl.raster_valid || width == 0 || height == 0) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_COPY_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0) return;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
     es.PixelStorei(GL_PACK_ALIGNMENT, 1);
     es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "selection.h"
+
 namespace zelvar::gl11 {
 
 // Column-major 4x4 matrix, single precision as OpenGL keeps it.
@@ -205,6 +207,8 @@ struct State {
     List list_commands;
     int list_depth = 0;  // lists executing, one inside another
     GLuint list_base = 0;
+
+    RenderModeState render_mode;  // selection and feedback
 
     State();
 };
