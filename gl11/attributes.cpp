@@ -51,7 +51,8 @@ void restore(GLbitfield mask, const State& s) {
         gl.blend_dst = s.blend_dst;
         copy(gl.clear_color, s.clear_color);
         copy(gl.color_mask, s.color_mask);
-        restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER});
+        gl.logic_op = s.logic_op;
+        restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_COLOR_LOGIC_OP});
     }
     if (mask & GL_DEPTH_BUFFER_BIT) {
         gl.depth_func = s.depth_func;

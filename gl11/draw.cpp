@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "es2.h"
+#include "logic_op.h"
 #include "shaders.h"
 #include "state.h"
 #include "textures.h"
@@ -28,20 +29,21 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                             \
-    X(mvp)                                                                             \
-    X(modelview)                                                                       \
-    X(normal_matrix)                                                                   \
-    X(texture_matrix)                                                                  \
-    X(point_size)                                                                      \
-    X(viewport)                                                                        \
-    X(scene_ambient)                                                                   \
-    X(light_ambient)                                                                   \
-    X(light_diffuse)                                                                   \
-    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
-        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
-            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
-                X(texgen_object) X(texgen_eye)
+#define ZELVAR_UNIFORMS(X)                                                                        \
+    X(mvp)                                                                                        \
+    X(modelview)                                                                                  \
+    X(normal_matrix)                                                                              \
+    X(texture_matrix)                                                                             \
+    X(point_size)                                                                                 \
+    X(viewport)                                                                                   \
+    X(scene_ambient)                                                                              \
+    X(light_ambient)                                                                              \
+    X(light_diffuse)                                                                              \
+    X(light_specular)                                                                             \
+    X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) \
+        X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)  \
+            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye) X(destination)         \
+                X(destination_rect) X(logic_op)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -75,6 +77,7 @@ struct ProgramKey {
     unsigned clip_planes : 3;  // enabled planes, packed to the front
     unsigned texgen : 8;       // 2 bits each for s, t, r, q: none, object, eye, sphere
     unsigned derivatives : 1;  // the fragment shader may use dFdx/dFdy
+    unsigned logic_op : 1;     // the fragment combines with the destination
 
     std::uint64_t bits() const {
         std::uint64_t b = 0;
@@ -332,6 +335,7 @@ std::string defines(const ProgramKey& key) {
     }
     if (key.alpha_func) value("ALPHA_FUNC", key.alpha_func - 1);  // 0 never ... 7 always
     if (key.fog) value("FOG", key.fog);
+    define(key.logic_op, "LOGIC_OP");
     if (key.clip_planes) value("CLIP_PLANES", key.clip_planes);
     if (key.texgen) {
         define((key.texgen & 3u) == 3u || ((key.texgen >> 2) & 3u) == 3u, "SPHERE_MAP");
@@ -366,6 +370,7 @@ Program build_program(const ProgramKey& key) {
     ZELVAR_UNIFORMS(ZELVAR_UNIFORM_LOCATION)
 #undef ZELVAR_UNIFORM_LOCATION
     set_int(program.texture, 0);
+    set_int(program.destination, 1);
     return program;
 }
 
@@ -560,20 +565,31 @@ bool build_program() {
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
     const TextureUse texture = prepare_texture();
-    const ProgramKey key = key_for(es_mode, texture);
+    ProgramKey key = key_for(es_mode, texture);
+    const LogicOpUse logic = prepare_logic_op(vertices);
+    key.logic_op = logic.op != 0;
     Program* program = use_program(key);
-    if (!program) return;
+    if (!program) return finish_logic_op(logic);
     upload_transform(*program, es_mode);
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
     if (texture.enabled) upload_texturing(*program, texture);
+    if (logic.op) {
+        set(program->destination_rect, Kind::Vec4, logic.rect, 4);
+        const float op = static_cast<float>(logic.op - 1);
+        set(program->logic_op, Kind::Float, &op, 1);
+    }
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                   vertices.data(), GL_STREAM_DRAW);
-    if (!indices) return es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
-    es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
-                  GL_STREAM_DRAW);
-    es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    if (!indices) {
+        es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
+    } else {
+        es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
+                      GL_STREAM_DRAW);
+        es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    }
+    finish_logic_op(logic);
 }
 
 }  // namespace zelvar::gl11

@@ -23,13 +23,14 @@
 // glPushAttrib/glPopAttrib; selection (the name stack, hit records with
 // their window depths) and feedback (all five types, glPassThrough), worked
 // out on the CPU with clipping by the view volume and the clip planes; the
+// 16 logic operations (the destination copied to a texture before each draw,
+// combined bit by bit in the fragment shader; primitives only); the
 // raster position with glDrawPixels, glBitmap,
 // glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; glReadPixels of colour in every format and
 // type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
-// Not covered, because ES 2 cannot do it: the accumulation buffer, logic
-// operations, reading or writing depth and stencil values (glReadPixels,
+// Not covered, because ES 2 cannot do it: the accumulation buffer, reading or writing depth and stencil values (glReadPixels,
 // glDrawPixels, glCopyPixels), front/back buffer selection (only GL_BACK),
 // colour index mode, line and polygon stipple, polygon offset of points and
 // lines, antialiased points, lines and polygons, one-dimensional textures,

@@ -112,6 +112,9 @@ bool query(GLenum pname, Value* out) {
         case GL_SHADE_MODEL:
             out->v = {double(gl.shade_model)};
             return true;
+        case GL_LOGIC_OP_MODE:
+            out->v = {double(gl.logic_op)};
+            return true;
         case GL_BLEND_SRC:
             out->v = {double(gl.blend_src)};
             return true;

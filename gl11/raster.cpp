@@ -30,6 +30,7 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_TEXTURE_2D:
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
+        case GL_COLOR_LOGIC_OP:
         case GL_ALPHA_TEST:
         case GL_FOG:
         case GL_TEXTURE_GEN_S:
@@ -39,6 +40,7 @@ bool capability(GLenum cap, Cap* kind) {
             *kind = Cap::Emulated;
             return true;
         case GL_AUTO_NORMAL:
+        case GL_INDEX_LOGIC_OP:  // colour index mode only
             *kind = Cap::Kept;
             return true;
         case GL_POLYGON_OFFSET_POINT:
@@ -48,8 +50,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
         case GL_POLYGON_STIPPLE:
-        case GL_LOGIC_OP:
-        case GL_COLOR_LOGIC_OP:
         case GL_TEXTURE_1D:
             *kind = Cap::Unsupported;
             return true;
@@ -82,9 +82,6 @@ const char* capability_name(GLenum cap) {
             return "antialiased polygons (GL_POLYGON_SMOOTH)";
         case GL_POLYGON_STIPPLE:
             return "polygon stipple (GL_POLYGON_STIPPLE)";
-        case GL_LOGIC_OP:
-        case GL_COLOR_LOGIC_OP:
-            return "logic operations (GL_COLOR_LOGIC_OP)";
         case GL_POLYGON_OFFSET_POINT:
         case GL_POLYGON_OFFSET_LINE:
             return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";

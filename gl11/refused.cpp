@@ -45,9 +45,6 @@ void GLAPIENTRY glReadBuffer(GLenum mode) {
 }
 
 // Their capabilities are refused when enabled; the state itself is inert.
-void GLAPIENTRY glLogicOp(GLenum opcode) {
-    if (opcode < GL_CLEAR || opcode > GL_SET) record_error(GL_INVALID_ENUM);
-}
 void GLAPIENTRY glLineStipple(GLint, GLushort) { refused_inside_begin_end(); }
 void GLAPIENTRY glPolygonStipple(const GLubyte*) { refused_inside_begin_end(); }
 

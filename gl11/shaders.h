@@ -227,7 +227,7 @@ void main() {
 }
 )";
 
-// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, DERIVATIVES (minification judged
+// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LOGIC_OP, DERIVATIVES (minification judged
 // per pixel), TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
 // ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
 // TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
@@ -272,6 +272,30 @@ bool alpha_passes(float a) {
 #else
     return a >= u_alpha_ref;
 #endif
+}
+#endif
+
+#ifdef LOGIC_OP
+uniform sampler2D u_destination;
+uniform vec4 u_destination_rect;  // window corner x, y; 1 / width, 1 / height
+uniform float u_logic_op;         // the operation's enum - GL_CLEAR
+
+// OpenGL's logic operation on one colour component, bit by bit of its 8-bit
+// value: bit number 2 (1 - source bit) + (1 - destination bit) of the
+// operation's number is the result bit.
+float logic_op(float source, float destination) {
+    float s = floor(clamp(source, 0.0, 1.0) * 255.0 + 0.5);
+    float d = floor(destination * 255.0 + 0.5);
+    float result = 0.0;
+    float bit = 1.0;
+    for (int i = 0; i < 8; i++) {
+        float sb = mod(floor(s / bit), 2.0);
+        float db = mod(floor(d / bit), 2.0);
+        float entry = (1.0 - sb) * 2.0 + (1.0 - db);
+        result += mod(floor(u_logic_op / pow(2.0, entry)), 2.0) * bit;
+        bit *= 2.0;
+    }
+    return result / 255.0;
 }
 #endif
 
@@ -405,6 +429,12 @@ void main() {
 #endif
 #ifdef ALPHA_FUNC
     if (!alpha_passes(color.a)) discard;
+#endif
+#ifdef LOGIC_OP
+    vec4 destination = texture2D(u_destination,
+                                 (gl_FragCoord.xy - u_destination_rect.xy) * u_destination_rect.zw);
+    color = vec4(logic_op(color.r, destination.r), logic_op(color.g, destination.g),
+                 logic_op(color.b, destination.b), logic_op(color.a, destination.a));
 #endif
     gl_FragColor = color;
 }

@@ -141,6 +141,8 @@ struct State {
     GLenum front_face = GL_CCW;
     GLenum shade_model = GL_SMOOTH;
     GLenum blend_src = GL_ONE, blend_dst = GL_ZERO;
+    GLenum logic_op = GL_COPY;
+    GLuint logic_op_texture = 0;  // ES texture holding the destination pixels
     float point_size = 1;
     float line_width = 1;
     GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};

@@ -22,7 +22,6 @@ struct Refused {
 TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
     GLubyte pixels[16] = {};
     const Refused cases[] = {
-        {[] { glEnable(GL_COLOR_LOGIC_OP); }, GL_INVALID_ENUM, "logic operations"},
         {[] { glEnable(GL_LINE_STIPPLE); }, GL_INVALID_ENUM, "line stipple"},
         {[] { glEnable(GL_POLYGON_STIPPLE); }, GL_INVALID_ENUM, "polygon stipple"},
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
@@ -57,8 +56,6 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         }
     }
     // Switching them off, and the state behind them, is no error.
-    glDisable(GL_COLOR_LOGIC_OP);
-    glLogicOp(GL_XOR);
     glLineStipple(1, 0xF0F0);
     glDrawBuffer(GL_BACK);
     EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
