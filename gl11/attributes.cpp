@@ -82,7 +82,12 @@ void restore(GLbitfield mask, const State& s) {
         restore_enables(s, {GL_LIGHTING, GL_COLOR_MATERIAL});
         for (int i = 0; i < kMaxLights; ++i) restore_enables(s, {GLenum(GL_LIGHT0 + i)});
     }
-    if (mask & GL_LINE_BIT) gl.line_width = s.line_width;
+    if (mask & GL_LINE_BIT) {
+        gl.line_width = s.line_width;
+        gl.line_stipple_factor = s.line_stipple_factor;
+        gl.line_stipple_pattern = s.line_stipple_pattern;
+        restore_enables(s, {GL_LINE_STIPPLE});
+    }
     if (mask & GL_POINT_BIT) gl.point_size = s.point_size;
     if (mask & GL_POLYGON_BIT) {
         gl.cull_face = s.cull_face;

@@ -29,21 +29,22 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                                        \
-    X(mvp)                                                                                        \
-    X(modelview)                                                                                  \
-    X(normal_matrix)                                                                              \
-    X(texture_matrix)                                                                             \
-    X(point_size)                                                                                 \
-    X(viewport)                                                                                   \
-    X(scene_ambient)                                                                              \
-    X(light_ambient)                                                                              \
-    X(light_diffuse)                                                                              \
-    X(light_specular)                                                                             \
-    X(light_position) X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) \
-        X(env_color) X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)  \
-            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye) X(destination)         \
-                X(destination_rect) X(logic_op)
+#define ZELVAR_UNIFORMS(X)                                                                   \
+    X(mvp)                                                                                   \
+    X(modelview)                                                                             \
+    X(normal_matrix)                                                                         \
+    X(texture_matrix)                                                                        \
+    X(point_size)                                                                            \
+    X(viewport)                                                                              \
+    X(scene_ambient)                                                                         \
+    X(light_ambient)                                                                         \
+    X(light_diffuse)                                                                         \
+    X(light_specular)                                                                        \
+    X(light_position)                                                                        \
+    X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) X(env_color) \
+        X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)          \
+            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye) X(destination)    \
+                X(destination_rect) X(logic_op) X(line_stipple)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -78,6 +79,7 @@ struct ProgramKey {
     unsigned texgen : 8;       // 2 bits each for s, t, r, q: none, object, eye, sphere
     unsigned derivatives : 1;  // the fragment shader may use dFdx/dFdy
     unsigned logic_op : 1;     // the fragment combines with the destination
+    unsigned line_stipple : 1;
 
     std::uint64_t bits() const {
         std::uint64_t b = 0;
@@ -245,6 +247,12 @@ void upload_texturing(Program& program, const TextureUse& use) {
 // Alpha test, fog, clip planes and texture coordinate generation.
 void upload_fragment_state(Program& program, const ProgramKey& key) {
     if (key.alpha_func) set(program.alpha_ref, Kind::Float, &gl.alpha_ref, 1);
+    if (key.line_stipple) {
+        const float stipple[4] = {static_cast<float>(gl.line_stipple_factor),
+                                  static_cast<float>(gl.line_stipple_pattern & 0xFF),
+                                  static_cast<float>(gl.line_stipple_pattern >> 8), 0};
+        set(program.line_stipple, Kind::Vec4, stipple, 4);
+    }
     if (key.fog) {
         set(program.fog_color, Kind::Vec4, gl.fog_color, 4);
         const float range = gl.fog_end - gl.fog_start;
@@ -336,6 +344,7 @@ std::string defines(const ProgramKey& key) {
     if (key.alpha_func) value("ALPHA_FUNC", key.alpha_func - 1);  // 0 never ... 7 always
     if (key.fog) value("FOG", key.fog);
     define(key.logic_op, "LOGIC_OP");
+    define(key.line_stipple, "LINE_STIPPLE");
     if (key.clip_planes) value("CLIP_PLANES", key.clip_planes);
     if (key.texgen) {
         define((key.texgen & 3u) == 3u || ((key.texgen >> 2) & 3u) == 3u, "SPHERE_MAP");
@@ -430,6 +439,7 @@ ProgramKey key_for(GLenum es_mode, const TextureUse& texture) {
         k.alpha_func = gl.alpha_func - GL_NEVER + 1;
     if (is_enabled(GL_FOG)) k.fog = gl.fog_mode == GL_LINEAR ? 1 : gl.fog_mode == GL_EXP ? 2 : 3;
     k.clip_planes = enabled_clip_planes();
+    k.line_stipple = es_mode == GL_LINES && is_enabled(GL_LINE_STIPPLE);
     return k;
 }
 
@@ -541,6 +551,7 @@ bool build_program() {
         {kColor, 4, offsetof(Vertex, color)},
         {kTexcoord, 4, offsetof(Vertex, texcoord)},
         {kLightingPosition, 4, offsetof(Vertex, lighting_position)},
+        {kStipple, 1, offsetof(Vertex, stipple)},
     };
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);

@@ -23,24 +23,29 @@
 // glPushAttrib/glPopAttrib; selection (the name stack, hit records with
 // their window depths) and feedback (all five types, glPassThrough), worked
 // out on the CPU with clipping by the view volume and the clip planes; the
-// 16 logic operations (the destination copied to a texture before each draw,
-// combined bit by bit in the fragment shader; primitives only); the
-// raster position with glDrawPixels, glBitmap,
+// 16 logic operations (the destination copied to a texture before each
+// draw, combined bit by bit in the fragment shader); line stipple (the
+// distance along the line measured on the CPU, the pattern applied per
+// fragment); the raster position with glDrawPixels, glBitmap,
 // glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; glReadPixels of colour in every format and
 // type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
-// Not covered, because ES 2 cannot do it: the accumulation buffer, reading or writing depth and stencil values (glReadPixels,
-// glDrawPixels, glCopyPixels), front/back buffer selection (only GL_BACK),
-// colour index mode, line and polygon stipple, polygon offset of points and
-// lines, antialiased points, lines and polygons, one-dimensional textures,
-// texture borders (their texels are left out). Enabling one of these
-// capabilities, glAccum, glDrawBuffer/glReadBuffer of another buffer or
-// a pixel operation on depth or stencil raises the error OpenGL raises
-// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming
-// the feature, once. Also not drawn as OpenGL would: feedback colours
-// are unlit and its texture coordinates not generated (as for the raster
-// position), texturing and fog of pixel rectangles, the back colour of
+// Not covered, because ES 2 cannot do it: the accumulation buffer,
+// reading or writing depth and stencil values (glReadPixels, glDrawPixels,
+// glCopyPixels), front/back buffer selection (only GL_BACK), colour index
+// mode, polygon stipple, polygon offset of points and lines, antialiased
+// points, lines and polygons, one-dimensional textures, texture borders
+// (their texels are left out). Enabling one of these capabilities,
+// glAccum, glDrawBuffer/glReadBuffer of another buffer or a pixel
+// operation on depth or stencil raises the error OpenGL raises
+// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
+// feature, once. Also not drawn as OpenGL would: feedback colours are
+// unlit and its texture coordinates not generated (as for the raster
+// position), logic operations on pixel rectangles (they are drawn as
+// given), a primitive whose own pieces overlap under a logic operation
+// (each piece meets the destination as it was before the primitive),
+// texturing and fog of pixel rectangles, the back colour of
 // two-sided lighting on outlines and points, lighting of the raster colour
 // (the current colour is taken), material changes between the vertices
 // of one primitive beyond one colour with colour material off (the last

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "line_stipple.h"
 #include "lists.h"
 #include "state.h"
 
@@ -145,6 +146,14 @@ void emit(GLenum mode, const std::vector<Piece>& pieces) {
             }
             out.push_back(v);
         }
+    }
+    if (mode == GL_LINES && is_enabled(GL_LINE_STIPPLE)) {
+        // The stipple goes on along segments that share a vertex (strips,
+        // loops, outlines) and starts again elsewhere.
+        std::vector<bool> restarts;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            restarts.push_back(k == 0 || pieces[k].index[0] != pieces[k - 1].index[1]);
+        measure_line_stipple(out, restarts);
     }
     draw(mode, out);
 }

@@ -112,6 +112,12 @@ bool query(GLenum pname, Value* out) {
         case GL_SHADE_MODEL:
             out->v = {double(gl.shade_model)};
             return true;
+        case GL_LINE_STIPPLE_PATTERN:
+            out->v = {double(gl.line_stipple_pattern)};
+            return true;
+        case GL_LINE_STIPPLE_REPEAT:
+            out->v = {double(gl.line_stipple_factor)};
+            return true;
         case GL_LOGIC_OP_MODE:
             out->v = {double(gl.logic_op)};
             return true;

@@ -31,6 +31,7 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
         case GL_COLOR_LOGIC_OP:
+        case GL_LINE_STIPPLE:
         case GL_ALPHA_TEST:
         case GL_FOG:
         case GL_TEXTURE_GEN_S:
@@ -46,7 +47,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_POLYGON_OFFSET_POINT:
         case GL_POLYGON_OFFSET_LINE:
         case GL_LINE_SMOOTH:
-        case GL_LINE_STIPPLE:
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
         case GL_POLYGON_STIPPLE:
@@ -74,8 +74,6 @@ const char* capability_name(GLenum cap) {
     switch (cap) {
         case GL_LINE_SMOOTH:
             return "antialiased lines (GL_LINE_SMOOTH)";
-        case GL_LINE_STIPPLE:
-            return "line stipple (GL_LINE_STIPPLE)";
         case GL_POINT_SMOOTH:
             return "antialiased points (GL_POINT_SMOOTH)";
         case GL_POLYGON_SMOOTH:

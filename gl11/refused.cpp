@@ -45,7 +45,6 @@ void GLAPIENTRY glReadBuffer(GLenum mode) {
 }
 
 // Their capabilities are refused when enabled; the state itself is inert.
-void GLAPIENTRY glLineStipple(GLint, GLushort) { refused_inside_begin_end(); }
 void GLAPIENTRY glPolygonStipple(const GLubyte*) { refused_inside_begin_end(); }
 
 }  // extern "C"

@@ -8,10 +8,18 @@
 
 namespace zelvar::gl11 {
 
-enum Attribute { kPosition, kNormal, kColor, kTexcoord, kLightingPosition, kAttributeCount };
+enum Attribute {
+    kPosition,
+    kNormal,
+    kColor,
+    kTexcoord,
+    kLightingPosition,
+    kStipple,
+    kAttributeCount
+};
 
-constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_color",
-                                                          "a_texcoord", "a_lighting_position"};
+constexpr const char* kAttributeNames[kAttributeCount] = {
+    "a_position", "a_normal", "a_color", "a_texcoord", "a_lighting_position", "a_stipple"};
 
 // Defines: LIGHTING, LIGHT_COUNT (1 to 8), LOCAL_VIEWER, SPOT, NORMALIZE,
 // COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS, FOG (1
@@ -25,6 +33,12 @@ attribute vec4 a_texcoord;
 attribute vec4 a_lighting_position;
 
 uniform mat4 u_mvp;
+#ifdef LINE_STIPPLE
+attribute float a_stipple;
+// The distance times w, and w: their quotient undoes the perspective
+// correction ES applies, so the distance runs evenly in window space.
+varying vec2 v_stipple;
+#endif
 varying vec4 v_front_color;
 #ifdef EYE_POSITION
 uniform mat4 u_modelview;
@@ -171,6 +185,9 @@ vec4 light_side(int side, vec3 n, vec3 V) {
 
 void main() {
     gl_Position = u_mvp * a_position;
+#ifdef LINE_STIPPLE
+    v_stipple = vec2(a_stipple * gl_Position.w, gl_Position.w);
+#endif
 #ifdef POINTS
     place_point();
 #endif
@@ -227,7 +244,7 @@ void main() {
 }
 )";
 
-// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LOGIC_OP, DERIVATIVES (minification judged
+// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LINE_STIPPLE, LOGIC_OP, DERIVATIVES (minification judged
 // per pixel), TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
 // ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
 // TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
@@ -273,6 +290,11 @@ bool alpha_passes(float a) {
     return a >= u_alpha_ref;
 #endif
 }
+#endif
+
+#ifdef LINE_STIPPLE
+varying vec2 v_stipple;
+uniform vec4 u_line_stipple;  // factor, the pattern's low byte, its high byte, 0
 #endif
 
 #ifdef LOGIC_OP
@@ -402,6 +424,14 @@ void main() {
 #ifdef CLIP_PLANES
     for (int i = 0; i < CLIP_PLANES; i++)
         if (v_clip[i] < 0.0) discard;
+#endif
+#ifdef LINE_STIPPLE
+    // The fragment's number along the line (fragment centres lie at whole
+    // or half distances), then bit (number / factor) mod 16 of the pattern.
+    float number = floor(v_stipple.x / v_stipple.y + 0.25);
+    float counter = mod(floor(number / u_line_stipple.x), 16.0);
+    float byte = counter < 8.0 ? u_line_stipple.y : u_line_stipple.z;
+    if (mod(floor(byte / pow(2.0, mod(counter, 8.0))), 2.0) < 0.5) discard;
 #endif
 #ifdef TWO_SIDE
     vec4 color = gl_FrontFacing ? v_front_color : v_back_color;

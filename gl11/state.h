@@ -45,6 +45,7 @@ struct Vertex {
     float color[4];
     float texcoord[4];
     float lighting_position[4];
+    float stipple = 0;  // window pixels along the line stipple (lines only)
 };
 
 struct Light {
@@ -145,6 +146,8 @@ struct State {
     GLuint logic_op_texture = 0;  // ES texture holding the destination pixels
     float point_size = 1;
     float line_width = 1;
+    GLint line_stipple_factor = 1;
+    GLushort line_stipple_pattern = 0xFFFF;
     GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     GLboolean depth_mask = GL_TRUE;
     float depth_range[2] = {0, 1};

@@ -22,7 +22,6 @@ struct Refused {
 TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
     GLubyte pixels[16] = {};
     const Refused cases[] = {
-        {[] { glEnable(GL_LINE_STIPPLE); }, GL_INVALID_ENUM, "line stipple"},
         {[] { glEnable(GL_POLYGON_STIPPLE); }, GL_INVALID_ENUM, "polygon stipple"},
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
         {[] { glEnable(GL_POLYGON_OFFSET_LINE); }, GL_INVALID_ENUM, "polygon offset of points"},
@@ -56,9 +55,11 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         }
     }
     // Switching them off, and the state behind them, is no error.
-    glLineStipple(1, 0xF0F0);
+    glDisable(GL_POLYGON_STIPPLE);
+    const GLubyte stipple[128] = {};
+    glPolygonStipple(stipple);
     glDrawBuffer(GL_BACK);
-    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_STIPPLE));
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
