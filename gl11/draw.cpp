@@ -29,22 +29,24 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                                   \
-    X(mvp)                                                                                   \
-    X(modelview)                                                                             \
-    X(normal_matrix)                                                                         \
-    X(texture_matrix)                                                                        \
-    X(point_size)                                                                            \
-    X(viewport)                                                                              \
-    X(scene_ambient)                                                                         \
-    X(light_ambient)                                                                         \
-    X(light_diffuse)                                                                         \
-    X(light_specular)                                                                        \
-    X(light_position)                                                                        \
-    X(light_spot) X(light_attenuation) X(material) X(color_material) X(texture) X(env_color) \
-        X(texture_size) X(wrap) X(linear) X(border_color) X(alpha_ref) X(fog_color)          \
-            X(fog_parameters) X(clip_plane) X(texgen_object) X(texgen_eye) X(destination)    \
-                X(destination_rect) X(logic_op) X(line_stipple)
+#define ZELVAR_UNIFORMS(X)                                                                         \
+    X(mvp)                                                                                         \
+    X(modelview)                                                                                   \
+    X(normal_matrix)                                                                               \
+    X(texture_matrix)                                                                              \
+    X(point_size)                                                                                  \
+    X(viewport)                                                                                    \
+    X(scene_ambient)                                                                               \
+    X(light_ambient)                                                                               \
+    X(light_diffuse)                                                                               \
+    X(light_specular)                                                                              \
+    X(light_position)                                                                              \
+    X(light_spot)                                                                                  \
+    X(light_attenuation)                                                                           \
+    X(material) X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)        \
+        X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane) X(texgen_object) \
+            X(texgen_eye) X(destination) X(destination_rect) X(logic_op) X(line_stipple)           \
+                X(depth_scale)
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -80,6 +82,7 @@ struct ProgramKey {
     unsigned derivatives : 1;  // the fragment shader may use dFdx/dFdy
     unsigned logic_op : 1;     // the fragment combines with the destination
     unsigned line_stipple : 1;
+    unsigned depth_offset : 1;  // vertices carry a polygon offset
 
     std::uint64_t bits() const {
         std::uint64_t b = 0;
@@ -247,6 +250,11 @@ void upload_texturing(Program& program, const TextureUse& use) {
 // Alpha test, fog, clip planes and texture coordinate generation.
 void upload_fragment_state(Program& program, const ProgramKey& key) {
     if (key.alpha_func) set(program.alpha_ref, Kind::Float, &gl.alpha_ref, 1);
+    if (key.depth_offset) {
+        const float range = gl.depth_range[1] - gl.depth_range[0];
+        const float scale = range != 0 ? 2 / range : 0;
+        set(program.depth_scale, Kind::Float, &scale, 1);
+    }
     if (key.line_stipple) {
         const float stipple[4] = {static_cast<float>(gl.line_stipple_factor),
                                   static_cast<float>(gl.line_stipple_pattern & 0xFF),
@@ -345,6 +353,7 @@ std::string defines(const ProgramKey& key) {
     if (key.fog) value("FOG", key.fog);
     define(key.logic_op, "LOGIC_OP");
     define(key.line_stipple, "LINE_STIPPLE");
+    define(key.depth_offset, "DEPTH_OFFSET");
     if (key.clip_planes) value("CLIP_PLANES", key.clip_planes);
     if (key.texgen) {
         define((key.texgen & 3u) == 3u || ((key.texgen >> 2) & 3u) == 3u, "SPHERE_MAP");
@@ -440,6 +449,8 @@ ProgramKey key_for(GLenum es_mode, const TextureUse& texture) {
     if (is_enabled(GL_FOG)) k.fog = gl.fog_mode == GL_LINEAR ? 1 : gl.fog_mode == GL_EXP ? 2 : 3;
     k.clip_planes = enabled_clip_planes();
     k.line_stipple = es_mode == GL_LINES && is_enabled(GL_LINE_STIPPLE);
+    k.depth_offset = (es_mode == GL_LINES && is_enabled(GL_POLYGON_OFFSET_LINE)) ||
+                     (es_mode == GL_POINTS && is_enabled(GL_POLYGON_OFFSET_POINT));
     return k;
 }
 
@@ -552,6 +563,7 @@ bool build_program() {
         {kTexcoord, 4, offsetof(Vertex, texcoord)},
         {kLightingPosition, 4, offsetof(Vertex, lighting_position)},
         {kStipple, 1, offsetof(Vertex, stipple)},
+        {kDepthOffset, 1, offsetof(Vertex, depth_offset)},
     };
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);

@@ -329,6 +329,20 @@ bool query(GLenum pname, Value* out) {
             out->v = doubles(values, pname == GL_MAX_VIEWPORT_DIMS ? 2 : 1);
             return true;
         }
+        case GL_POINT_SIZE_RANGE:
+        case GL_LINE_WIDTH_RANGE:
+        case GL_ALIASED_POINT_SIZE_RANGE:
+        case GL_ALIASED_LINE_WIDTH_RANGE: {
+            // The sizes ES draws. OpenGL 1.2's aliased names are answered too:
+            // programs written for later versions ask them, and they are ES's own.
+            const bool points =
+                pname == GL_POINT_SIZE_RANGE || pname == GL_ALIASED_POINT_SIZE_RANGE;
+            GLint range[2] = {1, 1};
+            es.GetIntegerv(points ? GL_ALIASED_POINT_SIZE_RANGE : GL_ALIASED_LINE_WIDTH_RANGE,
+                           range);
+            out->v = doubles(range, 2);
+            return true;
+        }
         case GL_VERTEX_ARRAY_SIZE:
             out->v = {double(gl.vertex_array.size)};
             return true;

@@ -32,6 +32,8 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_COLOR_MATERIAL:
         case GL_COLOR_LOGIC_OP:
         case GL_LINE_STIPPLE:
+        case GL_POLYGON_OFFSET_POINT:
+        case GL_POLYGON_OFFSET_LINE:
         case GL_ALPHA_TEST:
         case GL_FOG:
         case GL_TEXTURE_GEN_S:
@@ -44,8 +46,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_INDEX_LOGIC_OP:  // colour index mode only
             *kind = Cap::Kept;
             return true;
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
         case GL_LINE_SMOOTH:
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
@@ -80,9 +80,6 @@ const char* capability_name(GLenum cap) {
             return "antialiased polygons (GL_POLYGON_SMOOTH)";
         case GL_POLYGON_STIPPLE:
             return "polygon stipple (GL_POLYGON_STIPPLE)";
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
-            return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";
         default:
             return "one-dimensional textures (GL_TEXTURE_1D)";
     }

@@ -15,11 +15,13 @@ enum Attribute {
     kTexcoord,
     kLightingPosition,
     kStipple,
+    kDepthOffset,
     kAttributeCount
 };
 
 constexpr const char* kAttributeNames[kAttributeCount] = {
-    "a_position", "a_normal", "a_color", "a_texcoord", "a_lighting_position", "a_stipple"};
+    "a_position",          "a_normal",  "a_color",       "a_texcoord",
+    "a_lighting_position", "a_stipple", "a_depth_offset"};
 
 // Defines: LIGHTING, LIGHT_COUNT (1 to 8), LOCAL_VIEWER, SPOT, NORMALIZE,
 // COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS, FOG (1
@@ -33,6 +35,10 @@ attribute vec4 a_texcoord;
 attribute vec4 a_lighting_position;
 
 uniform mat4 u_mvp;
+#ifdef DEPTH_OFFSET
+attribute float a_depth_offset;  // window depth
+uniform float u_depth_scale;     // window depth to normalized: 2 / (far - near)
+#endif
 #ifdef LINE_STIPPLE
 attribute float a_stipple;
 // The distance times w, and w: their quotient undoes the perspective
@@ -190,6 +196,9 @@ void main() {
 #endif
 #ifdef POINTS
     place_point();
+#endif
+#ifdef DEPTH_OFFSET
+    gl_Position.z += a_depth_offset * u_depth_scale * gl_Position.w;
 #endif
 #ifdef EYE_POSITION
     vec4 eye = u_modelview * a_position;

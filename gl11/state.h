@@ -45,7 +45,8 @@ struct Vertex {
     float color[4];
     float texcoord[4];
     float lighting_position[4];
-    float stipple = 0;  // window pixels along the line stipple (lines only)
+    float stipple = 0;       // window pixels along the line stipple (lines only)
+    float depth_offset = 0;  // window depth added (points and outlines of polygons)
 };
 
 struct Light {
