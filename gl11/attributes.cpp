@@ -97,7 +97,11 @@ void restore(GLbitfield mask, const State& s) {
         gl.polygon_offset_factor = s.polygon_offset_factor;
         gl.polygon_offset_units = s.polygon_offset_units;
         restore_enables(s, {GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
-                            GL_POLYGON_OFFSET_POINT});
+                            GL_POLYGON_OFFSET_POINT, GL_POLYGON_STIPPLE});
+    }
+    if (mask & GL_POLYGON_STIPPLE_BIT) {
+        gl.polygon_stipple = s.polygon_stipple;
+        gl.polygon_stipple_uploaded = false;
     }
     if (mask & GL_PIXEL_MODE_BIT) {
         copy(gl.pixel_zoom, s.pixel_zoom);

@@ -5,8 +5,8 @@
 // and errors, drawn by GLSL ES 1.00 programs (one per combination of
 // features in use) through the ES 2 functions the embedder hands in.
 //
-// Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord
-// and glRect variant, glEdgeFlag); client vertex arrays (every pointer and
+// Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord and
+// glRect variant, glEdgeFlag); client vertex arrays (every pointer and
 // stride, glDrawArrays, glDrawElements, glArrayElement, glInterleavedArrays);
 // display lists (compile, compile-and-execute, nesting to 64, glCallLists
 // with glListBase); the matrix stacks, glFrustum, glOrtho, gluPerspective;
@@ -19,39 +19,39 @@
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (filled, and of points and
-// outlines: worked out per polygon on the CPU), line width, points,
-// polygon modes (points, outlines) with edge flags;
-// glPushAttrib/glPopAttrib; selection (the name stack, hit records with
-// their window depths) and feedback (all five types, glPassThrough), worked
-// out on the CPU with clipping by the view volume and the clip planes; the
-// 16 logic operations (the destination copied to a texture before each
-// draw, combined bit by bit in the fragment shader); line stipple (the
-// distance along the line measured on the CPU, the pattern applied per
-// fragment); the raster position with glDrawPixels, glBitmap,
-// glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
-// colour scales and biases; glReadPixels of colour in every format and
-// type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
+// outlines: worked out per polygon on the CPU), line width, points, polygon
+// modes (points, outlines) with edge flags; glPushAttrib/glPopAttrib;
+// selection (the name stack, hit records with their window depths) and
+// feedback (all five types, glPassThrough), worked out on the CPU with
+// clipping by the view volume and the clip planes; the 16 logic operations
+// (the destination copied to a texture before each draw, combined bit by bit
+// in the fragment shader); line stipple (the distance along the line measured
+// on the CPU, the pattern applied per fragment); polygon stipple; the raster
+// position with glDrawPixels, glBitmap, glCopyPixels and glPixelZoom;
+// glPixelStore (i and f); glPixelTransfer colour scales and biases;
+// glReadPixels of colour in every format and type under the pack state;
+// glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
 // Not covered, because ES 2 cannot do it: the accumulation buffer, reading or
 // writing depth and stencil values (glReadPixels, glDrawPixels,
 // glCopyPixels), front/back buffer selection (only GL_BACK), colour index
-// mode, polygon stipple, antialiased points, lines and polygons,
-// one-dimensional textures, texture borders (their texels are left out).
-// Enabling one of these capabilities, glAccum, glDrawBuffer/glReadBuffer of
-// another buffer or a pixel operation on depth or stencil raises the error
-// OpenGL raises (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line
-// naming the feature, once. Also not drawn as OpenGL would: feedback colours
-// are unlit and its texture coordinates not generated (as for the raster
-// position), logic operations on pixel rectangles (they are drawn as given),
-// a primitive whose own pieces overlap under a logic operation (each piece
-// meets the destination as it was before the primitive), texturing and fog of
-// pixel rectangles, the back colour of two-sided lighting on outlines and
-// points, lighting of the raster colour (the current colour is taken),
-// material changes between the vertices of one primitive beyond one colour
-// with colour material off (the last applies to all), colour maps
-// (glPixelMap, GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line), mipmap
-// levels other than the base one for textures the shader samples itself
-// (sizes not a power of two, GL_CLAMP).
+// mode, antialiased points, lines and polygons, one-dimensional textures,
+// texture borders (their texels are left out). Enabling one of these
+// capabilities, glAccum, glDrawBuffer/glReadBuffer of another buffer or a
+// pixel operation on depth or stencil raises the error OpenGL raises
+// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
+// feature, once. Also not drawn as OpenGL would: feedback colours are unlit
+// and its texture coordinates not generated (as for the raster position),
+// logic operations on pixel rectangles (they are drawn as given), a primitive
+// whose own pieces overlap under a logic operation (each piece meets the
+// destination as it was before the primitive), texturing and fog of pixel
+// rectangles, the back colour of two-sided lighting on outlines and points,
+// lighting of the raster colour (the current colour is taken), material
+// changes between the vertices of one primitive beyond one colour with colour
+// material off (the last applies to all), colour maps (glPixelMap,
+// GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line), mipmap levels other
+// than the base one for textures the shader samples itself (sizes not a power
+// of two, GL_CLAMP).
 //
 // Textures whose size is not a power of two are kept at their own size; where
 // OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap

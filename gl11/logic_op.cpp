@@ -68,14 +68,7 @@ LogicOpUse prepare_logic_op(const std::vector<Vertex>& vertices) {
     use.rect[3] = 1.0f / static_cast<float>(height);
 
     es.ActiveTexture(GL_TEXTURE1);
-    if (!gl.logic_op_texture) {
-        es.GenTextures(1, &gl.logic_op_texture);
-        es.BindTexture(GL_TEXTURE_2D, gl.logic_op_texture);
-        for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-            es.TexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            es.TexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
-    }
+    if (!gl.logic_op_texture) gl.logic_op_texture = new_nearest_texture();
     es.BindTexture(GL_TEXTURE_2D, gl.logic_op_texture);
     // ES copies no component the buffer lacks.
     GLint alpha_bits = 0;

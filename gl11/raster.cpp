@@ -34,6 +34,7 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_LINE_STIPPLE:
         case GL_POLYGON_OFFSET_POINT:
         case GL_POLYGON_OFFSET_LINE:
+        case GL_POLYGON_STIPPLE:
         case GL_ALPHA_TEST:
         case GL_FOG:
         case GL_TEXTURE_GEN_S:
@@ -49,7 +50,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_LINE_SMOOTH:
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
-        case GL_POLYGON_STIPPLE:
         case GL_TEXTURE_1D:
             *kind = Cap::Unsupported;
             return true;
@@ -78,8 +78,6 @@ const char* capability_name(GLenum cap) {
             return "antialiased points (GL_POINT_SMOOTH)";
         case GL_POLYGON_SMOOTH:
             return "antialiased polygons (GL_POLYGON_SMOOTH)";
-        case GL_POLYGON_STIPPLE:
-            return "polygon stipple (GL_POLYGON_STIPPLE)";
         default:
             return "one-dimensional textures (GL_TEXTURE_1D)";
     }

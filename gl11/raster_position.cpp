@@ -10,14 +10,30 @@
 #include "state.h"
 
 namespace zelvar::gl11 {
-namespace {
 
-// Bytes from one row of a WIDTH-bit-wide bitmap to the next.
 std::size_t bitmap_stride(const PixelStore& u, int width) {
     const std::size_t row_bits = static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width);
     const auto align = static_cast<std::size_t>(u.alignment);
     return ((row_bits + 7) / 8 + align - 1) / align * align;
 }
+
+std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height) {
+    const PixelStore& u = gl.unpack;
+    const std::size_t stride = bitmap_stride(u, width);
+    std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t bit =
+                static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
+            const GLubyte byte = bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
+            const int shift =
+                u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
+            mask[static_cast<std::size_t>(y) * width + x] = (byte >> shift) & 1 ? 255 : 0;
+        }
+    return mask;
+}
+
+namespace {
 
 void raster_pos(float x, float y, float z, float w) {
     ZELVAR_COMPILED([=] { raster_pos(x, y, z, w); });
@@ -61,21 +77,8 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
     if (!gl.raster_valid) return;
     if (!pixels_not_drawn(GL_BITMAP_TOKEN) && bits && width > 0 && height > 0) {
-        // One bit a pixel, rows aligned by the unpack state; set bits take
-        // the raster colour.
-        const PixelStore& u = gl.unpack;
-        const std::size_t stride = bitmap_stride(u, width);
-        std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const std::size_t bit =
-                    static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
-                const GLubyte byte =
-                    bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
-                const int shift =
-                    u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
-                mask[static_cast<std::size_t>(y) * width + x] = (byte >> shift) & 1 ? 255 : 0;
-            }
+        // Set bits take the raster colour.
+        const std::vector<unsigned char> mask = bitmap_mask(bits, width, height);
         const float saved[2] = {gl.raster_position[0], gl.raster_position[1]};
         gl.raster_position[0] -= xorig;
         gl.raster_position[1] -= yorig;

@@ -45,6 +45,5 @@ void GLAPIENTRY glReadBuffer(GLenum mode) {
 }
 
 // Their capabilities are refused when enabled; the state itself is inert.
-void GLAPIENTRY glPolygonStipple(const GLubyte*) { refused_inside_begin_end(); }
 
 }  // extern "C"

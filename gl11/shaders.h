@@ -253,7 +253,8 @@ void main() {
 }
 )";
 
-// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LINE_STIPPLE, LOGIC_OP, DERIVATIVES (minification judged
+// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LINE_STIPPLE, POLYGON_STIPPLE,
+// LOGIC_OP, DERIVATIVES (minification judged
 // per pixel), TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
 // ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
 // TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
@@ -299,6 +300,10 @@ bool alpha_passes(float a) {
     return a >= u_alpha_ref;
 #endif
 }
+#endif
+
+#ifdef POLYGON_STIPPLE
+uniform sampler2D u_polygon_stipple;  // 32 x 32, alpha 0 where the bit is clear
 #endif
 
 #ifdef LINE_STIPPLE
@@ -433,6 +438,10 @@ void main() {
 #ifdef CLIP_PLANES
     for (int i = 0; i < CLIP_PLANES; i++)
         if (v_clip[i] < 0.0) discard;
+#endif
+#ifdef POLYGON_STIPPLE
+    vec2 cell = (mod(floor(gl_FragCoord.xy), 32.0) + 0.5) / 32.0;
+    if (texture2D(u_polygon_stipple, cell).a < 0.5) discard;
 #endif
 #ifdef LINE_STIPPLE
     // The fragment's number along the line (fragment centres lie at whole

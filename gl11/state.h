@@ -114,6 +114,12 @@ struct PixelStore {
     GLboolean swap_bytes = GL_FALSE, lsb_first = GL_FALSE;
 };
 
+inline std::array<unsigned char, 32 * 32> filled_stipple() {
+    std::array<unsigned char, 32 * 32> all;
+    all.fill(255);
+    return all;
+}
+
 struct State {
     GLenum error = GL_NO_ERROR;
 
@@ -161,6 +167,11 @@ struct State {
     float polygon_offset_factor = 0, polygon_offset_units = 0;
     GLboolean edge_flag = GL_TRUE;
     GLenum polygon_mode[2] = {GL_FILL, GL_FILL};  // front, back
+    // The polygon stipple, bottom row first, 255 where a bit is set; its ES
+    // texture and whether that holds it.
+    std::array<unsigned char, 32 * 32> polygon_stipple = filled_stipple();
+    GLuint polygon_stipple_texture = 0;
+    bool polygon_stipple_uploaded = false;
 
     // Alpha test, fog, clip planes (eye coordinates), coordinate generation.
     GLenum alpha_func = GL_ALWAYS;
@@ -269,6 +280,9 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
 // its distinct vertices and the INDICES that list them in ES order.
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices = nullptr);
+// A new ES texture, bound, that samples its nearest texel and clamps to its
+// edge: for images the shaders read pixel by pixel.
+GLuint new_nearest_texture();
 // Sets up the drawing objects on the current ES context and builds the first
 // shader program; false when ES cannot compile it.
 bool build_program();

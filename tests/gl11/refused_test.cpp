@@ -22,7 +22,6 @@ struct Refused {
 TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
     GLubyte pixels[16] = {};
     const Refused cases[] = {
-        {[] { glEnable(GL_POLYGON_STIPPLE); }, GL_INVALID_ENUM, "polygon stipple"},
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
         {[] { glEnable(GL_TEXTURE_1D); }, GL_INVALID_ENUM, "one-dimensional textures"},
         {[] { glAccum(GL_ACCUM, 1); }, GL_INVALID_OPERATION, "the accumulation buffer"},
@@ -54,11 +53,9 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         }
     }
     // Switching them off, and the state behind them, is no error.
-    glDisable(GL_POLYGON_STIPPLE);
-    const GLubyte stipple[128] = {};
-    glPolygonStipple(stipple);
+    glDisable(GL_LINE_SMOOTH);
     glDrawBuffer(GL_BACK);
-    EXPECT_FALSE(glIsEnabled(GL_POLYGON_STIPPLE));
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
