@@ -51,7 +51,8 @@ void restore(GLbitfield mask, const State& s) {
         gl.blend_dst = s.blend_dst;
         copy(gl.clear_color, s.clear_color);
         copy(gl.color_mask, s.color_mask);
-        restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER});
+        gl.logic_op = s.logic_op;
+        restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_COLOR_LOGIC_OP});
     }
     if (mask & GL_DEPTH_BUFFER_BIT) {
         gl.depth_func = s.depth_func;
@@ -81,7 +82,12 @@ void restore(GLbitfield mask, const State& s) {
         restore_enables(s, {GL_LIGHTING, GL_COLOR_MATERIAL});
         for (int i = 0; i < kMaxLights; ++i) restore_enables(s, {GLenum(GL_LIGHT0 + i)});
     }
-    if (mask & GL_LINE_BIT) gl.line_width = s.line_width;
+    if (mask & GL_LINE_BIT) {
+        gl.line_width = s.line_width;
+        gl.line_stipple_factor = s.line_stipple_factor;
+        gl.line_stipple_pattern = s.line_stipple_pattern;
+        restore_enables(s, {GL_LINE_STIPPLE});
+    }
     if (mask & GL_POINT_BIT) gl.point_size = s.point_size;
     if (mask & GL_POLYGON_BIT) {
         gl.cull_face = s.cull_face;
@@ -91,7 +97,11 @@ void restore(GLbitfield mask, const State& s) {
         gl.polygon_offset_factor = s.polygon_offset_factor;
         gl.polygon_offset_units = s.polygon_offset_units;
         restore_enables(s, {GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
-                            GL_POLYGON_OFFSET_POINT});
+                            GL_POLYGON_OFFSET_POINT, GL_POLYGON_STIPPLE});
+    }
+    if (mask & GL_POLYGON_STIPPLE_BIT) {
+        gl.polygon_stipple = s.polygon_stipple;
+        gl.polygon_stipple_uploaded = false;
     }
     if (mask & GL_PIXEL_MODE_BIT) {
         copy(gl.pixel_zoom, s.pixel_zoom);

@@ -13,6 +13,7 @@
 #include "es2.h"
 #include "pixel_shading.h"
 #include "pixels.h"
+#include "selection.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -413,7 +414,8 @@ void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLe
     if (type_size(type) == 0) return record_error(GL_INVALID_ENUM);
     const bool depth = format == GL_DEPTH_COMPONENT;
     if (!has_buffer(depth)) return;
-    if (!gl.raster_valid || width == 0 || height == 0 || !pixels) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0 || !pixels) return;
     std::vector<double> values = unpack_values(pixels, width, height, type, depth);
     const GLint bits = buffer_bits(depth);
     for (double& v : values) v = transfer(v, depth, bits);
@@ -458,7 +460,8 @@ void copy_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, 
     // GL_DEPTH_STENCIL (taken as Mesa takes it) copies both, depth first.
     const bool depth = type != GL_STENCIL, stencil = type != GL_DEPTH;
     if ((depth && !has_buffer(true)) || (stencil && !has_buffer(false))) return;
-    if (!gl.raster_valid || width == 0 || height == 0) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_COPY_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0) return;
     const Box box = clipped_box(x, y, width, height);
     const long long x64 = x, y64 = y;
     // Both are read before either is written: the rectangles may overlap.

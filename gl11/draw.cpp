@@ -12,6 +12,8 @@
 
 #include "batch.h"
 #include "es2.h"
+#include "logic_op.h"
+#include "polygon_stipple.h"
 #include "shaders.h"
 #include "state.h"
 #include "textures.h"
@@ -29,20 +31,42 @@ struct Uniform {
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
 
 // Every uniform of the shaders, once: member and GLSL name "u_" + member.
-#define ZELVAR_UNIFORMS(X)                                                             \
-    X(mvp)                                                                             \
-    X(modelview)                                                                       \
-    X(normal_matrix)                                                                   \
-    X(texture_matrix)                                                                  \
-    X(point_size)                                                                      \
-    X(viewport)                                                                        \
-    X(scene_ambient)                                                                   \
-    X(light_ambient)                                                                   \
-    X(light_diffuse)                                                                   \
-    X(light_specular) X(light_position) X(light_spot) X(light_attenuation) X(material) \
-        X(color_material) X(texture) X(env_color) X(texture_size) X(wrap) X(linear)    \
-            X(border_color) X(alpha_ref) X(fog_color) X(fog_parameters) X(clip_plane)  \
-                X(texgen_object) X(texgen_eye)
+// clang-format off
+#define ZELVAR_UNIFORMS(X) \
+    X(mvp) \
+    X(modelview) \
+    X(normal_matrix) \
+    X(texture_matrix) \
+    X(point_size) \
+    X(viewport) \
+    X(scene_ambient) \
+    X(light_ambient) \
+    X(light_diffuse) \
+    X(light_specular) \
+    X(light_position) \
+    X(light_spot) \
+    X(light_attenuation) \
+    X(material) \
+    X(color_material) \
+    X(texture) \
+    X(env_color) \
+    X(texture_size) \
+    X(wrap) \
+    X(linear) \
+    X(border_color) \
+    X(alpha_ref) \
+    X(fog_color) \
+    X(fog_parameters) \
+    X(clip_plane) \
+    X(texgen_object) \
+    X(texgen_eye) \
+    X(destination) \
+    X(destination_rect) \
+    X(logic_op) \
+    X(line_stipple) \
+    X(depth_scale) \
+    X(polygon_stipple)
+// clang-format on
 
 // One compiled combination of features, with its uniforms (uniform values
 // belong to a program in ES, so each keeps its own record of them).
@@ -76,6 +100,10 @@ struct ProgramKey {
     unsigned clip_planes : 3;  // enabled planes, packed to the front
     unsigned texgen : 8;       // 2 bits each for s, t, r, q: none, object, eye, sphere
     unsigned derivatives : 1;  // the fragment shader may use dFdx/dFdy
+    unsigned logic_op : 1;     // the fragment combines with the destination
+    unsigned line_stipple : 1;
+    unsigned depth_offset : 1;  // vertices carry a polygon offset
+    unsigned polygon_stipple : 1;
 
     std::uint64_t bits() const {
         std::uint64_t b = 0;
@@ -244,6 +272,17 @@ void upload_texturing(Program& program, const TextureUse& use) {
 // Alpha test, fog, clip planes and texture coordinate generation.
 void upload_fragment_state(Program& program, const ProgramKey& key) {
     if (key.alpha_func) set(program.alpha_ref, Kind::Float, &gl.alpha_ref, 1);
+    if (key.depth_offset) {
+        const float range = gl.depth_range[1] - gl.depth_range[0];
+        const float scale = range != 0 ? 2 / range : 0;
+        set(program.depth_scale, Kind::Float, &scale, 1);
+    }
+    if (key.line_stipple) {
+        const float stipple[4] = {static_cast<float>(gl.line_stipple_factor),
+                                  static_cast<float>(gl.line_stipple_pattern & 0xFF),
+                                  static_cast<float>(gl.line_stipple_pattern >> 8), 0};
+        set(program.line_stipple, Kind::Vec4, stipple, 4);
+    }
     if (key.fog) {
         set(program.fog_color, Kind::Vec4, gl.fog_color, 4);
         const float range = gl.fog_end - gl.fog_start;
@@ -334,6 +373,10 @@ std::string defines(const ProgramKey& key) {
     }
     if (key.alpha_func) value("ALPHA_FUNC", key.alpha_func - 1);  // 0 never ... 7 always
     if (key.fog) value("FOG", key.fog);
+    define(key.logic_op, "LOGIC_OP");
+    define(key.line_stipple, "LINE_STIPPLE");
+    define(key.depth_offset, "DEPTH_OFFSET");
+    define(key.polygon_stipple, "POLYGON_STIPPLE");
     if (key.clip_planes) value("CLIP_PLANES", key.clip_planes);
     if (key.texgen) {
         define((key.texgen & 3u) == 3u || ((key.texgen >> 2) & 3u) == 3u, "SPHERE_MAP");
@@ -368,6 +411,8 @@ Program build_program(const ProgramKey& key) {
     ZELVAR_UNIFORMS(ZELVAR_UNIFORM_LOCATION)
 #undef ZELVAR_UNIFORM_LOCATION
     set_int(program.texture, 0);
+    set_int(program.destination, 1);
+    set_int(program.polygon_stipple, 2);
     return program;
 }
 
@@ -427,6 +472,10 @@ ProgramKey key_for(GLenum es_mode, const TextureUse& texture) {
         k.alpha_func = gl.alpha_func - GL_NEVER + 1;
     if (is_enabled(GL_FOG)) k.fog = gl.fog_mode == GL_LINEAR ? 1 : gl.fog_mode == GL_EXP ? 2 : 3;
     k.clip_planes = enabled_clip_planes();
+    k.line_stipple = es_mode == GL_LINES && is_enabled(GL_LINE_STIPPLE);
+    k.polygon_stipple = es_mode == GL_TRIANGLES && is_enabled(GL_POLYGON_STIPPLE);
+    k.depth_offset = (es_mode == GL_LINES && is_enabled(GL_POLYGON_OFFSET_LINE)) ||
+                     (es_mode == GL_POINTS && is_enabled(GL_POLYGON_OFFSET_POINT));
     return k;
 }
 
@@ -455,16 +504,22 @@ GLuint pixel_program() {
     es.Uniform1i(es.GetUniformLocation(id, "u_pixels"), 0);
     context.pixel_color = es.GetUniformLocation(id, "u_solid_color");
     context.pixel_mask = es.GetUniformLocation(id, "u_mask");
-    es.GenTextures(1, &context.pixel_texture);
-    es.BindTexture(GL_TEXTURE_2D, context.pixel_texture);
-    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        es.TexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        es.TexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    context.pixel_texture = new_nearest_texture();
     return id;
 }
 
 }  // namespace
+
+GLuint new_nearest_texture() {
+    GLuint name = 0;
+    es.GenTextures(1, &name);
+    es.BindTexture(GL_TEXTURE_2D, name);
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        es.TexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        es.TexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    return name;
+}
 
 void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
                           const float* solid_color) {
@@ -551,6 +606,8 @@ bool build_program() {
         {kColor, 4, offsetof(Vertex, color)},
         {kTexcoord, 4, offsetof(Vertex, texcoord)},
         {kLightingPosition, 4, offsetof(Vertex, lighting_position)},
+        {kStipple, 1, offsetof(Vertex, stipple)},
+        {kDepthOffset, 1, offsetof(Vertex, depth_offset)},
     };
     for (const Layout& l : layout) {
         es.EnableVertexAttribArray(l.index);
@@ -575,14 +632,25 @@ bool build_program() {
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
     const TextureUse texture = prepare_texture();
-    const ProgramKey key = key_for(es_mode, texture);
+    ProgramKey key = key_for(es_mode, texture);
+    const LogicOpUse logic = prepare_logic_op(vertices);
+    key.logic_op = logic.op != 0;
     Program* program = use_program(key);
-    if (!program) return;
+    if (!program) return finish_logic_op(logic);
     upload_transform(*program, es_mode);
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
     if (texture.enabled) upload_texturing(*program, texture);
+    if (key.polygon_stipple) prepare_polygon_stipple();
+    if (logic.op) {
+        set(program->destination_rect, Kind::Vec4, logic.rect, 4);
+        const float op = static_cast<float>(logic.op - 1);
+        set(program->logic_op, Kind::Float, &op, 1);
+    }
+    // A draw with a logic operation reads the destination copied just
+    // before it, so the next one copies again (which sends this one first).
     queue_draw(es_mode, vertices, indices);
+    finish_logic_op(logic);
 }
 
 }  // namespace zelvar::gl11

@@ -5,8 +5,8 @@
 // and errors, drawn by GLSL ES 1.00 programs (one per combination of
 // features in use) through the ES 2 functions the embedder hands in.
 //
-// Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord
-// and glRect variant, glEdgeFlag); client vertex arrays (every pointer and
+// Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord and
+// glRect variant, glEdgeFlag); client vertex arrays (every pointer and
 // stride, glDrawArrays, glDrawElements, glArrayElement, glInterleavedArrays);
 // display lists (compile, compile-and-execute, nesting to 64, glCallLists
 // with glListBase); the matrix stacks, glFrustum, glOrtho, gluPerspective;
@@ -18,31 +18,39 @@
 // glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; texture coordinate
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
-// depth masks, depth range, polygon offset (fill), line width, points,
-// polygon modes (points, outlines) with edge flags;
-// glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
-// glCopyPixels and glPixelZoom, textured and fogged (one texel and one fog
-// factor for the whole rectangle, from the raster position's texture
-// coordinates and distance); glPixelStore (i and f); glPixelTransfer
-// colour scales and biases; glReadPixels of colour in every format and
-// type under the pack state; depth values and stencil indices through
-// glDrawPixels, glReadPixels and glCopyPixels (every type, zoom, the depth
-// scale and bias, the index shift and offset; glCopyPixels also takes
-// GL_DEPTH_STENCIL as Mesa does), carried by one-pixel points: a read takes
-// one draw and one colour read per bit of the buffer, with the colours
-// put back afterwards; glReadBuffer (GL_FRONT reads the buffer ES reads,
-// which on a double-buffered surface is the back one); glGet, glGetString
-// (GL_VERSION "1.1 Zelvar").
+// depth masks, depth range, polygon offset (filled, and of points and
+// outlines: worked out per polygon on the CPU), line width, points, polygon
+// modes (points, outlines) with edge flags; glPushAttrib/glPopAttrib;
+// selection (the name stack, hit records with their window depths) and
+// feedback (all five types, glPassThrough), worked out on the CPU with
+// clipping by the view volume and the clip planes; the 16 logic operations
+// (the destination copied to a texture before each draw, combined bit by bit
+// in the fragment shader); line stipple (the distance along the line measured
+// on the CPU, the pattern applied per fragment); polygon stipple; the raster
+// position with glDrawPixels, glBitmap, glCopyPixels and glPixelZoom,
+// textured and fogged (one texel and one fog factor for the whole rectangle,
+// from the raster position's texture coordinates and distance); glPixelStore
+// (i and f); glPixelTransfer colour scales and biases; glReadPixels of
+// colour in every format and type under the pack state; depth values and
+// stencil indices through glDrawPixels, glReadPixels and glCopyPixels (every
+// type, zoom, the depth scale and bias, the index shift and offset;
+// glCopyPixels also takes GL_DEPTH_STENCIL as Mesa does), carried by
+// one-pixel points: a read takes one draw and one colour read per bit of the
+// buffer, with the colours put back afterwards; glReadBuffer (GL_FRONT reads
+// the buffer ES reads, which on a double-buffered surface is the back one);
+// glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
-// Not covered, because ES 2 cannot do it: selection and feedback, the
-// accumulation buffer, logic operations, drawing into a buffer other than
-// GL_BACK, colour index mode, line and polygon stipple, polygon offset of
-// points and lines, antialiased points, lines and polygons, one-dimensional
-// textures, texture borders (their texels are left out). Enabling one of
-// these capabilities, glRenderMode(GL_SELECT or GL_FEEDBACK), glAccum or
+// Not covered, because ES 2 cannot do it: the accumulation buffer, drawing
+// into a buffer other than GL_BACK, colour index mode, antialiased points,
+// lines and polygons, one-dimensional textures, texture borders (their
+// texels are left out). Enabling one of these capabilities, glAccum or
 // glDrawBuffer of another buffer raises the error OpenGL raises
 // (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
-// feature, once. Also not drawn as OpenGL would: the raster position's
+// feature, once. Also not drawn as OpenGL would: feedback colours are unlit
+// and its texture coordinates not generated (as for the raster position),
+// logic operations on pixel rectangles (they are drawn as given), a primitive
+// whose own pieces overlap under a logic operation (each piece meets the
+// destination as it was before the primitive), the raster position's
 // texture coordinates are not transformed by the texture matrix (as in
 // Mesa), the back colour of two-sided lighting on outlines and points,
 // lighting of the raster colour (the current colour is taken), material

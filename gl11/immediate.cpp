@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "line_stipple.h"
 #include "lists.h"
+#include "polygon_offset.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
@@ -19,6 +21,7 @@ namespace {
 struct Piece {
     std::size_t index[3];
     std::size_t provoking;
+    float depth_offset = 0;  // polygon offset of a polygon's points or outline
 };
 
 void add_triangle(std::vector<Piece>& out, std::size_t a, std::size_t b, std::size_t c,
@@ -143,8 +146,17 @@ void emit(GLenum mode, const std::vector<Piece>& pieces) {
                 for (int i = 0; i < 4; ++i) v.color[i] = p.color[i];
                 for (int i = 0; i < 4; ++i) v.lighting_position[i] = p.position[i];
             }
+            v.depth_offset = piece.depth_offset;
             out.push_back(v);
         }
+    }
+    if (mode == GL_LINES && is_enabled(GL_LINE_STIPPLE)) {
+        // The stipple goes on along segments that share a vertex (strips,
+        // loops, outlines) and starts again elsewhere.
+        std::vector<bool> restarts;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            restarts.push_back(k == 0 || pieces[k].index[0] != pieces[k - 1].index[1]);
+        measure_line_stipple(out, restarts);
     }
     draw(mode, out);
 }
@@ -224,14 +236,16 @@ void draw_polygon_modes() {
         if (culling && (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
             continue;
         const GLenum mode = gl.polygon_mode[front ? 0 : 1];
+        const float offset = outline_offset_enabled(mode) ? outline_depth_offset(p.corners) : 0;
         const std::size_t n = p.corners.size();
         auto edge = [&](std::size_t k) { return !p.edge_flags || gl.edge_flags[p.corners[k]]; };
         for (std::size_t k = 0; k < n; ++k) {
             if (mode == GL_FILL && k >= 1 && k + 1 < n)
                 triangles.push_back({{p.corners[0], p.corners[k], p.corners[k + 1]}, p.provoking});
             if (mode == GL_LINE && edge(k))
-                lines.push_back({{p.corners[k], p.corners[(k + 1) % n], 0}, p.provoking});
-            if (mode == GL_POINT && edge(k)) points.push_back({{p.corners[k], 0, 0}, p.corners[k]});
+                lines.push_back({{p.corners[k], p.corners[(k + 1) % n], 0}, p.provoking, offset});
+            if (mode == GL_POINT && edge(k))
+                points.push_back({{p.corners[k], 0, 0}, p.corners[k], offset});
         }
     }
     emit(GL_TRIANGLES, triangles);
@@ -362,6 +376,7 @@ void end() {
     ZELVAR_COMPILED([] { end(); });
     if (!gl.inside_begin_end) return record_error(GL_INVALID_OPERATION);
     gl.inside_begin_end = false;
+    if (render_mode() != GL_RENDER) return select_or_feed_back();
     if (!draw_with_vertex_materials()) draw_collected();
 }
 

@@ -13,6 +13,12 @@ namespace zelvar::gl11 {
 
 // Components per pixel of a colour format, 0 for formats not taken.
 int format_components(GLenum format);
+// Bytes from one row of a WIDTH-bit-wide bitmap to the next under the
+// unpack state U.
+std::size_t bitmap_stride(const PixelStore& u, int width);
+// A WIDTH x HEIGHT bitmap (one bit a pixel, rows as the unpack state lays
+// them out) as bytes, bottom row first: 255 where the bit is set, else 0.
+std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height);
 // Bytes per component of a pixel type, 0 for types not taken.
 int type_size(GLenum type);
 

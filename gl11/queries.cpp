@@ -112,6 +112,15 @@ bool query(GLenum pname, Value* out) {
         case GL_SHADE_MODEL:
             out->v = {double(gl.shade_model)};
             return true;
+        case GL_LINE_STIPPLE_PATTERN:
+            out->v = {double(gl.line_stipple_pattern)};
+            return true;
+        case GL_LINE_STIPPLE_REPEAT:
+            out->v = {double(gl.line_stipple_factor)};
+            return true;
+        case GL_LOGIC_OP_MODE:
+            out->v = {double(gl.logic_op)};
+            return true;
         case GL_BLEND_SRC:
             out->v = {double(gl.blend_src)};
             return true;
@@ -261,7 +270,13 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(gl.read_buffer)};
             return true;
         case GL_RENDER_MODE:
-            out->v = {double(GL_RENDER)};
+            out->v = {double(render_mode())};
+            return true;
+        case GL_NAME_STACK_DEPTH:
+            out->v = {double(gl.render_mode.names.size())};
+            return true;
+        case GL_MAX_NAME_STACK_DEPTH:
+            out->v = {double(kMaxNameStackDepth)};
             return true;
         case GL_RGBA_MODE:
         case GL_DOUBLEBUFFER:
@@ -310,7 +325,6 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(attrib_stack_depth())};
             return true;
         case GL_MAX_PIXEL_MAP_TABLE:
-        case GL_MAX_NAME_STACK_DEPTH:
         case GL_MAX_ATTRIB_STACK_DEPTH:
         case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
             out->v = {16};
@@ -327,6 +341,20 @@ bool query(GLenum pname, Value* out) {
             GLint values[2] = {0, 0};
             es.GetIntegerv(pname, values);
             out->v = doubles(values, pname == GL_MAX_VIEWPORT_DIMS ? 2 : 1);
+            return true;
+        }
+        case GL_POINT_SIZE_RANGE:
+        case GL_LINE_WIDTH_RANGE:
+        case GL_ALIASED_POINT_SIZE_RANGE:
+        case GL_ALIASED_LINE_WIDTH_RANGE: {
+            // The sizes ES draws. OpenGL 1.2's aliased names are answered too:
+            // programs written for later versions ask them, and they are ES's own.
+            const bool points =
+                pname == GL_POINT_SIZE_RANGE || pname == GL_ALIASED_POINT_SIZE_RANGE;
+            GLint range[2] = {1, 1};
+            es.GetIntegerv(points ? GL_ALIASED_POINT_SIZE_RANGE : GL_ALIASED_LINE_WIDTH_RANGE,
+                           range);
+            out->v = doubles(range, 2);
             return true;
         }
         case GL_VERTEX_ARRAY_SIZE:

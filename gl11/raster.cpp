@@ -30,6 +30,11 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_TEXTURE_2D:
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
+        case GL_COLOR_LOGIC_OP:
+        case GL_LINE_STIPPLE:
+        case GL_POLYGON_OFFSET_POINT:
+        case GL_POLYGON_OFFSET_LINE:
+        case GL_POLYGON_STIPPLE:
         case GL_ALPHA_TEST:
         case GL_FOG:
         case GL_TEXTURE_GEN_S:
@@ -39,17 +44,12 @@ bool capability(GLenum cap, Cap* kind) {
             *kind = Cap::Emulated;
             return true;
         case GL_AUTO_NORMAL:
+        case GL_INDEX_LOGIC_OP:  // colour index mode only
             *kind = Cap::Kept;
             return true;
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
         case GL_LINE_SMOOTH:
-        case GL_LINE_STIPPLE:
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
-        case GL_POLYGON_STIPPLE:
-        case GL_LOGIC_OP:
-        case GL_COLOR_LOGIC_OP:
         case GL_TEXTURE_1D:
             *kind = Cap::Unsupported;
             return true;
@@ -74,20 +74,10 @@ const char* capability_name(GLenum cap) {
     switch (cap) {
         case GL_LINE_SMOOTH:
             return "antialiased lines (GL_LINE_SMOOTH)";
-        case GL_LINE_STIPPLE:
-            return "line stipple (GL_LINE_STIPPLE)";
         case GL_POINT_SMOOTH:
             return "antialiased points (GL_POINT_SMOOTH)";
         case GL_POLYGON_SMOOTH:
             return "antialiased polygons (GL_POLYGON_SMOOTH)";
-        case GL_POLYGON_STIPPLE:
-            return "polygon stipple (GL_POLYGON_STIPPLE)";
-        case GL_LOGIC_OP:
-        case GL_COLOR_LOGIC_OP:
-            return "logic operations (GL_COLOR_LOGIC_OP)";
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
-            return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";
         default:
             return "one-dimensional textures (GL_TEXTURE_1D)";
     }

@@ -12,14 +12,30 @@
 #include "state.h"
 
 namespace zelvar::gl11 {
-namespace {
 
-// Bytes from one row of a WIDTH-bit-wide bitmap to the next.
 std::size_t bitmap_stride(const PixelStore& u, int width) {
     const std::size_t row_bits = static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width);
     const auto align = static_cast<std::size_t>(u.alignment);
     return ((row_bits + 7) / 8 + align - 1) / align * align;
 }
+
+std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height) {
+    const PixelStore& u = gl.unpack;
+    const std::size_t stride = bitmap_stride(u, width);
+    std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t bit =
+                static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
+            const GLubyte byte = bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
+            const int shift =
+                u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
+            mask[static_cast<std::size_t>(y) * width + x] = (byte >> shift) & 1 ? 255 : 0;
+        }
+    return mask;
+}
+
+namespace {
 
 void raster_pos(float x, float y, float z, float w) {
     ZELVAR_COMPILED([=] { raster_pos(x, y, z, w); });
@@ -49,6 +65,7 @@ void raster_pos(float x, float y, float z, float w) {
     const float eye_z = mv.m[2] * x + mv.m[6] * y + mv.m[10] * z + mv.m[14] * w;
     const float eye_w = mv.m[3] * x + mv.m[7] * y + mv.m[11] * z + mv.m[15] * w;
     gl.raster_distance = eye_w != 0 ? std::fabs(eye_z / eye_w) : 0;
+    if (render_mode() == GL_SELECT) select_or_feed_back_raster(0);
 }
 
 // Bytes of RGBA colours after the texturing and fog of pixel rectangles.
@@ -69,22 +86,9 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
     if (!gl.raster_valid) return;
-    if (bits && width > 0 && height > 0) {
-        // One bit a pixel, rows aligned by the unpack state; set bits take
-        // the raster colour.
-        const PixelStore& u = gl.unpack;
-        const std::size_t stride = bitmap_stride(u, width);
-        std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const std::size_t bit =
-                    static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
-                const GLubyte byte =
-                    bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
-                const int shift =
-                    u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
-                mask[static_cast<std::size_t>(y) * width + x] = (byte >> shift) & 1 ? 255 : 0;
-            }
+    if (!pixels_not_drawn(GL_BITMAP_TOKEN) && bits && width > 0 && height > 0) {
+        // Set bits take the raster colour.
+        const std::vector<unsigned char> mask = bitmap_mask(bits, width, height);
         const float saved[2] = {gl.raster_position[0], gl.raster_position[1]};
         gl.raster_position[0] -= xorig;
         gl.raster_position[1] -= yorig;
@@ -112,7 +116,8 @@ void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, cons
     }
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
-    if (!gl.raster_valid || width == 0 || height == 0 || !pixels) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0 || !pixels) return;
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);
     std::vector<unsigned char> bytes(rgba.size());
     std::transform(rgba.begin(), rgba.end(), bytes.begin(), [](float c) {
@@ -129,7 +134,8 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
     if (type == GL_DEPTH || type == GL_STENCIL || type == GL_DEPTH_STENCIL)
         return copy_depth_stencil_pixels(x, y, width, height, type);
     if (type != GL_COLOR) return record_error(GL_INVALID_ENUM);
-    if (!gl.raster_valid || width == 0 || height == 0) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_COPY_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0) return;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
     es.PixelStorei(GL_PACK_ALIGNMENT, 1);
     es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

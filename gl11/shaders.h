@@ -8,10 +8,20 @@
 
 namespace zelvar::gl11 {
 
-enum Attribute { kPosition, kNormal, kColor, kTexcoord, kLightingPosition, kAttributeCount };
+enum Attribute {
+    kPosition,
+    kNormal,
+    kColor,
+    kTexcoord,
+    kLightingPosition,
+    kStipple,
+    kDepthOffset,
+    kAttributeCount
+};
 
-constexpr const char* kAttributeNames[kAttributeCount] = {"a_position", "a_normal", "a_color",
-                                                          "a_texcoord", "a_lighting_position"};
+constexpr const char* kAttributeNames[kAttributeCount] = {
+    "a_position",          "a_normal",  "a_color",       "a_texcoord",
+    "a_lighting_position", "a_stipple", "a_depth_offset"};
 
 // Defines: LIGHTING, LIGHT_COUNT (1 to 8), LOCAL_VIEWER, SPOT, NORMALIZE,
 // COLOR_MATERIAL, TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, POINTS, FOG (1
@@ -25,6 +35,16 @@ attribute vec4 a_texcoord;
 attribute vec4 a_lighting_position;
 
 uniform mat4 u_mvp;
+#ifdef DEPTH_OFFSET
+attribute float a_depth_offset;  // window depth
+uniform float u_depth_scale;     // window depth to normalized: 2 / (far - near)
+#endif
+#ifdef LINE_STIPPLE
+attribute float a_stipple;
+// The distance times w, and w: their quotient undoes the perspective
+// correction ES applies, so the distance runs evenly in window space.
+varying vec2 v_stipple;
+#endif
 varying vec4 v_front_color;
 #ifdef EYE_POSITION
 uniform mat4 u_modelview;
@@ -171,8 +191,14 @@ vec4 light_side(int side, vec3 n, vec3 V) {
 
 void main() {
     gl_Position = u_mvp * a_position;
+#ifdef LINE_STIPPLE
+    v_stipple = vec2(a_stipple * gl_Position.w, gl_Position.w);
+#endif
 #ifdef POINTS
     place_point();
+#endif
+#ifdef DEPTH_OFFSET
+    gl_Position.z += a_depth_offset * u_depth_scale * gl_Position.w;
 #endif
 #ifdef EYE_POSITION
     vec4 eye = u_modelview * a_position;
@@ -227,7 +253,8 @@ void main() {
 }
 )";
 
-// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, DERIVATIVES (minification judged
+// Defines: FOG, CLIP_PLANES, ALPHA_FUNC, LINE_STIPPLE, POLYGON_STIPPLE,
+// LOGIC_OP, DERIVATIVES (minification judged
 // per pixel), TWO_SIDE, TEXTURING, PROJECTIVE_TEXCOORD, SAMPLE_IN_SHADER, one of
 // ENV_MODULATE, ENV_DECAL, ENV_BLEND, ENV_REPLACE, and TEXEL_COLOR,
 // TEXEL_ALPHA, TEXEL_INTENSITY for the components the texture holds.
@@ -272,6 +299,39 @@ bool alpha_passes(float a) {
 #else
     return a >= u_alpha_ref;
 #endif
+}
+#endif
+
+#ifdef POLYGON_STIPPLE
+uniform sampler2D u_polygon_stipple;  // 32 x 32, alpha 0 where the bit is clear
+#endif
+
+#ifdef LINE_STIPPLE
+varying vec2 v_stipple;
+uniform vec4 u_line_stipple;  // factor, the pattern's low byte, its high byte, 0
+#endif
+
+#ifdef LOGIC_OP
+uniform sampler2D u_destination;
+uniform vec4 u_destination_rect;  // window corner x, y; 1 / width, 1 / height
+uniform float u_logic_op;         // the operation's enum - GL_CLEAR
+
+// OpenGL's logic operation on one colour component, bit by bit of its 8-bit
+// value: bit number 2 (1 - source bit) + (1 - destination bit) of the
+// operation's number is the result bit.
+float logic_op(float source, float destination) {
+    float s = floor(clamp(source, 0.0, 1.0) * 255.0 + 0.5);
+    float d = floor(destination * 255.0 + 0.5);
+    float result = 0.0;
+    float bit = 1.0;
+    for (int i = 0; i < 8; i++) {
+        float sb = mod(floor(s / bit), 2.0);
+        float db = mod(floor(d / bit), 2.0);
+        float entry = (1.0 - sb) * 2.0 + (1.0 - db);
+        result += mod(floor(u_logic_op / pow(2.0, entry)), 2.0) * bit;
+        bit *= 2.0;
+    }
+    return result / 255.0;
 }
 #endif
 
@@ -379,6 +439,18 @@ void main() {
     for (int i = 0; i < CLIP_PLANES; i++)
         if (v_clip[i] < 0.0) discard;
 #endif
+#ifdef POLYGON_STIPPLE
+    vec2 cell = (mod(floor(gl_FragCoord.xy), 32.0) + 0.5) / 32.0;
+    if (texture2D(u_polygon_stipple, cell).a < 0.5) discard;
+#endif
+#ifdef LINE_STIPPLE
+    // The fragment's number along the line (fragment centres lie at whole
+    // or half distances), then bit (number / factor) mod 16 of the pattern.
+    float number = floor(v_stipple.x / v_stipple.y + 0.25);
+    float counter = mod(floor(number / u_line_stipple.x), 16.0);
+    float byte = counter < 8.0 ? u_line_stipple.y : u_line_stipple.z;
+    if (mod(floor(byte / pow(2.0, mod(counter, 8.0))), 2.0) < 0.5) discard;
+#endif
 #ifdef TWO_SIDE
     vec4 color = gl_FrontFacing ? v_front_color : v_back_color;
 #else
@@ -405,6 +477,12 @@ void main() {
 #endif
 #ifdef ALPHA_FUNC
     if (!alpha_passes(color.a)) discard;
+#endif
+#ifdef LOGIC_OP
+    vec4 destination = texture2D(u_destination,
+                                 (gl_FragCoord.xy - u_destination_rect.xy) * u_destination_rect.zw);
+    color = vec4(logic_op(color.r, destination.r), logic_op(color.g, destination.g),
+                 logic_op(color.b, destination.b), logic_op(color.a, destination.a));
 #endif
     gl_FragColor = color;
 }

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "selection.h"
+
 namespace zelvar::gl11 {
 
 // Column-major 4x4 matrix, single precision as OpenGL keeps it.
@@ -43,6 +45,8 @@ struct Vertex {
     float color[4];
     float texcoord[4];
     float lighting_position[4];
+    float stipple = 0;       // window pixels along the line stipple (lines only)
+    float depth_offset = 0;  // window depth added (points and outlines of polygons)
 };
 
 struct Light {
@@ -110,6 +114,12 @@ struct PixelStore {
     GLboolean swap_bytes = GL_FALSE, lsb_first = GL_FALSE;
 };
 
+inline std::array<unsigned char, 32 * 32> filled_stipple() {
+    std::array<unsigned char, 32 * 32> all;
+    all.fill(255);
+    return all;
+}
+
 struct State {
     GLenum error = GL_NO_ERROR;
 
@@ -139,8 +149,12 @@ struct State {
     GLenum front_face = GL_CCW;
     GLenum shade_model = GL_SMOOTH;
     GLenum blend_src = GL_ONE, blend_dst = GL_ZERO;
+    GLenum logic_op = GL_COPY;
+    GLuint logic_op_texture = 0;  // ES texture holding the destination pixels
     float point_size = 1;
     float line_width = 1;
+    GLint line_stipple_factor = 1;
+    GLushort line_stipple_pattern = 0xFFFF;
     GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     GLboolean depth_mask = GL_TRUE;
     float depth_range[2] = {0, 1};
@@ -153,6 +167,11 @@ struct State {
     float polygon_offset_factor = 0, polygon_offset_units = 0;
     GLboolean edge_flag = GL_TRUE;
     GLenum polygon_mode[2] = {GL_FILL, GL_FILL};  // front, back
+    // The polygon stipple, bottom row first, 255 where a bit is set; its ES
+    // texture and whether that holds it.
+    std::array<unsigned char, 32 * 32> polygon_stipple = filled_stipple();
+    GLuint polygon_stipple_texture = 0;
+    bool polygon_stipple_uploaded = false;
 
     // Alpha test, fog, clip planes (eye coordinates), coordinate generation.
     GLenum alpha_func = GL_ALWAYS;
@@ -216,6 +235,8 @@ struct State {
     int list_depth = 0;  // lists executing, one inside another
     GLuint list_base = 0;
 
+    RenderModeState render_mode;  // selection and feedback
+
     State();
 };
 
@@ -269,6 +290,9 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
 // its distinct vertices and the INDICES that list them in ES order.
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices = nullptr);
+// A new ES texture, bound, that samples its nearest texel and clamps to its
+// edge: for images the shaders read pixel by pixel.
+GLuint new_nearest_texture();
 // Sets up the drawing objects on the current ES context and builds the first
 // shader program; false when ES cannot compile it.
 bool build_program();

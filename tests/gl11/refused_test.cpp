@@ -22,14 +22,9 @@ struct Refused {
 TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
     GLubyte pixels[16] = {};
     const Refused cases[] = {
-        {[] { glEnable(GL_COLOR_LOGIC_OP); }, GL_INVALID_ENUM, "logic operations"},
-        {[] { glEnable(GL_LINE_STIPPLE); }, GL_INVALID_ENUM, "line stipple"},
-        {[] { glEnable(GL_POLYGON_STIPPLE); }, GL_INVALID_ENUM, "polygon stipple"},
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
-        {[] { glEnable(GL_POLYGON_OFFSET_LINE); }, GL_INVALID_ENUM, "polygon offset of points"},
         {[] { glEnable(GL_TEXTURE_1D); }, GL_INVALID_ENUM, "one-dimensional textures"},
         {[] { glAccum(GL_ACCUM, 1); }, GL_INVALID_OPERATION, "the accumulation buffer"},
-        {[] { glRenderMode(GL_SELECT); }, GL_INVALID_ENUM, "selection and feedback"},
         {[] { glDrawBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "drawing into buffers"},
         {[&] { glReadPixels(0, 0, 1, 1, GL_COLOR_INDEX, GL_UNSIGNED_BYTE, pixels); },
          GL_INVALID_OPERATION, "colour index mode"},
@@ -54,11 +49,9 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         }
     }
     // Switching them off, and the state behind them, is no error.
-    glDisable(GL_COLOR_LOGIC_OP);
-    glLogicOp(GL_XOR);
-    glLineStipple(1, 0xF0F0);
+    glDisable(GL_LINE_SMOOTH);
     glDrawBuffer(GL_BACK);
-    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
