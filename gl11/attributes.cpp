@@ -117,11 +117,13 @@ void restore(GLbitfield mask, const State& s) {
         // The binding comes back if that texture still exists.
         if (s.bound_texture == 0 || gl.textures.count(s.bound_texture))
             gl.bound_texture = s.bound_texture;
+        if (s.bound_texture_1d == 0 || gl.textures.count(s.bound_texture_1d))
+            gl.bound_texture_1d = s.bound_texture_1d;
         gl.texture_env_mode = s.texture_env_mode;
         copy(gl.texture_env_color, s.texture_env_color);
         gl.texgen = s.texgen;
-        restore_enables(s, {GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R,
-                            GL_TEXTURE_GEN_Q});
+        restore_enables(s, {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
+                            GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q});
     }
     if (mask & GL_TRANSFORM_BIT) {
         gl.matrix_mode = s.matrix_mode;

@@ -562,18 +562,26 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     const TextureUse texture = prepare_texture();
     const ProgramKey key = key_for(es_mode, texture);
     Program* program = use_program(key);
-    if (!program) return;
+    if (!program) {
+        if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+        return;
+    }
     upload_transform(*program, es_mode);
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
     if (texture.enabled) upload_texturing(*program, texture);
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                   vertices.data(), GL_STREAM_DRAW);
-    if (!indices) return es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
-    es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
-                  GL_STREAM_DRAW);
-    es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    if (!indices) {
+        es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
+    } else {
+        es.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data(),
+                      GL_STREAM_DRAW);
+        es.DrawElements(es_mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+    }
+    // Between draws ES holds the GL_TEXTURE_2D texture.
+    if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 }  // namespace zelvar::gl11

@@ -15,7 +15,9 @@
 // size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
 // the four environments; GL_COMPRESSED_RGB/RGBA kept uncompressed),
 // glTexSubImage2D, glCopyTexImage2D, glCopyTexSubImage2D, glGetTexImage,
-// glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; texture coordinate
+// glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; one-dimensional textures
+// (glTexImage1D, glTexSubImage1D, glCopyTexImage1D, glCopyTexSubImage1D,
+// GL_PROXY_TEXTURE_1D; kept as images one texel high); texture coordinate
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (fill), line width, points,
@@ -30,9 +32,9 @@
 // stencil values (glReadPixels, glDrawPixels, glCopyPixels), front/back
 // buffer selection (only GL_BACK), colour index mode, line and polygon
 // stipple, polygon offset of points and lines, antialiased points, lines
-// and polygons, one-dimensional textures, texture borders (their texels are
-// left out). Enabling one of these capabilities, glRenderMode(GL_SELECT or
-// GL_FEEDBACK), glAccum, glDrawBuffer/glReadBuffer of another buffer or a
+// and polygons, texture borders (their texels are left out). Enabling one
+// of these capabilities, glRenderMode(GL_SELECT or GL_FEEDBACK), glAccum,
+// glDrawBuffer/glReadBuffer of another buffer or a
 // pixel operation on depth or stencil raises the error OpenGL raises
 // (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
 // feature, once. Also not drawn as OpenGL would: texturing and fog of pixel

@@ -137,6 +137,9 @@ bool query(GLenum pname, Value* out) {
         case GL_TEXTURE_BINDING_2D:
             out->v = {double(gl.bound_texture)};
             return true;
+        case GL_TEXTURE_BINDING_1D:
+            out->v = {double(gl.bound_texture_1d)};
+            return true;
         case GL_UNPACK_ALIGNMENT:
             out->v = {double(gl.unpack.alignment)};
             return true;

@@ -27,6 +27,7 @@ bool capability(GLenum cap, Cap* kind) {
             *kind = Cap::Es;
             return true;
         case GL_LIGHTING:
+        case GL_TEXTURE_1D:
         case GL_TEXTURE_2D:
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
@@ -50,7 +51,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_POLYGON_STIPPLE:
         case GL_LOGIC_OP:
         case GL_COLOR_LOGIC_OP:
-        case GL_TEXTURE_1D:
             *kind = Cap::Unsupported;
             return true;
     }
@@ -85,11 +85,8 @@ const char* capability_name(GLenum cap) {
         case GL_LOGIC_OP:
         case GL_COLOR_LOGIC_OP:
             return "logic operations (GL_COLOR_LOGIC_OP)";
-        case GL_POLYGON_OFFSET_POINT:
-        case GL_POLYGON_OFFSET_LINE:
-            return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";
         default:
-            return "one-dimensional textures (GL_TEXTURE_1D)";
+            return "polygon offset of points and lines (GL_POLYGON_OFFSET_POINT/LINE)";
     }
 }
 

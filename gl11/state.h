@@ -86,6 +86,7 @@ struct TextureLevel {
 
 struct Texture {
     GLuint es_name = 0;
+    GLenum target = 0;  // GL_TEXTURE_1D or GL_TEXTURE_2D once first bound
     GLenum min_filter = GL_NEAREST_MIPMAP_LINEAR;
     GLenum mag_filter = GL_LINEAR;
     GLenum wrap_s = GL_REPEAT;
@@ -188,6 +189,10 @@ struct State {
     GLuint bound_texture = 0;
     // What glTexImage2D with GL_PROXY_TEXTURE_2D last found it could hold.
     std::array<TextureLevel, kMaxTextureLevels> proxy_levels;
+    // One-dimensional textures share the names; texture 0 is their own.
+    GLuint bound_texture_1d = 0;
+    Texture default_texture_1d;
+    std::array<TextureLevel, kMaxTextureLevels> proxy_levels_1d;
     GLuint last_generated_name = 0;
     GLenum texture_env_mode = GL_MODULATE;
     float texture_env_color[4] = {0, 0, 0, 0};
