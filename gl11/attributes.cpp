@@ -97,6 +97,10 @@ void restore(GLbitfield mask, const State& s) {
         copy(gl.pixel_zoom, s.pixel_zoom);
         copy(gl.pixel_scale, s.pixel_scale);
         copy(gl.pixel_bias, s.pixel_bias);
+        gl.map_color = s.map_color;
+        gl.map_stencil = s.map_stencil;
+        gl.index_shift = s.index_shift;
+        gl.index_offset = s.index_offset;
     }
     if (mask & GL_SCISSOR_BIT) {
         copy(gl.scissor, s.scissor);

@@ -24,8 +24,10 @@
 // polygon modes (points, outlines) with edge flags;
 // glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
 // glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
-// colour scales and biases; glReadPixels of colour in every format and
-// type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
+// colour scales and biases; pixel maps (glPixelMap, glGetPixelMap,
+// GL_MAP_COLOR, colour index and bitmap images taken in through the I_TO_R
+// ... I_TO_A tables, GL_INDEX_SHIFT and GL_INDEX_OFFSET); glReadPixels of
+// colour in every format and type under the pack state; glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
 // Not covered, because ES 2 cannot do it: selection and feedback, the
 // accumulation buffer, logic operations, reading or writing depth and
@@ -34,16 +36,14 @@
 // stipple, polygon offset of points and lines, antialiased points, lines
 // and polygons, texture borders (their texels are left out). Enabling one
 // of these capabilities, glRenderMode(GL_SELECT or GL_FEEDBACK), glAccum,
-// glDrawBuffer/glReadBuffer of another buffer or a
-// pixel operation on depth or stencil raises the error OpenGL raises
+// glDrawBuffer/glReadBuffer of another buffer or a pixel operation on depth
+// or stencil raises the error OpenGL raises
 // (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
 // feature, once. Also not drawn as OpenGL would: texturing and fog of pixel
 // rectangles, the back colour of two-sided lighting on outlines and points,
 // lighting of the raster colour (the current colour is taken), material
 // changes between the vertices of one primitive beyond one colour with
-// colour material off (the last applies to all), colour maps (glPixelMap,
-// GL_MAP_COLOR: refused with GL_INVALID_ENUM and a line),
-// mipmap levels other than the base one for textures the shader samples
+// colour material off (the last applies to all), mipmap levels other than the base one for textures the shader samples
 // itself (sizes not a power of two, GL_CLAMP).
 //
 // Textures whose size is not a power of two are kept at their own size; where

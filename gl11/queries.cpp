@@ -298,7 +298,6 @@ bool query(GLenum pname, Value* out) {
         case GL_ATTRIB_STACK_DEPTH:
             out->v = {double(attrib_stack_depth())};
             return true;
-        case GL_MAX_PIXEL_MAP_TABLE:
         case GL_MAX_NAME_STACK_DEPTH:
         case GL_MAX_ATTRIB_STACK_DEPTH:
         case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
@@ -370,8 +369,12 @@ bool query(GLenum pname, Value* out) {
         case GL_FOG_HINT:
             out->v = {hint};
             return true;
-        default:
-            return false;
+        default: {
+            double value = 0;
+            if (!query_pixel_map_state(pname, &value)) return false;
+            out->v = {value};
+            return true;
+        }
     }
 }
 

@@ -12,13 +12,6 @@
 namespace zelvar::gl11 {
 namespace {
 
-// Bytes from one row of a WIDTH-bit-wide bitmap to the next.
-std::size_t bitmap_stride(const PixelStore& u, int width) {
-    const std::size_t row_bits = static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width);
-    const auto align = static_cast<std::size_t>(u.alignment);
-    return ((row_bits + 7) / 8 + align - 1) / align * align;
-}
-
 void raster_pos(float x, float y, float z, float w) {
     ZELVAR_COMPILED([=] { raster_pos(x, y, z, w); });
     if (refused_inside_begin_end()) return;
@@ -83,13 +76,11 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
 void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const void* pixels) {
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX || format == GL_COLOR_INDEX) {
-        report_unsupported(format == GL_COLOR_INDEX ? "colour index mode"
-                                                    : "writing depth or stencil values");
+    if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX) {
+        report_unsupported("writing depth or stencil values");
         return record_error(GL_INVALID_OPERATION);
     }
-    if (format_components(format) == 0 || type_size(type) == 0)
-        return record_error(GL_INVALID_ENUM);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
     if (!gl.raster_valid || width == 0 || height == 0 || !pixels) return;
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);
     std::vector<unsigned char> bytes(rgba.size());

@@ -174,6 +174,13 @@ struct State {
     // by its scale and moved by its bias.
     float pixel_scale[4] = {1, 1, 1, 1};
     float pixel_bias[4] = {0, 0, 0, 0};
+    // glPixelMap's ten tables, GL_PIXEL_MAP_I_TO_I first; an empty one
+    // stands for OpenGL's initial table of one 0. GL_MAP_COLOR sends colour
+    // components through the R_TO_R ... A_TO_A ones; colour indices always
+    // go through the I_TO_R ... I_TO_A ones after their shift and offset.
+    std::array<std::vector<float>, 10> pixel_maps;
+    bool map_color = false, map_stencil = false;
+    GLint index_shift = 0, index_offset = 0;
 
     // Lighting.
     std::array<Light, kMaxLights> lights;

@@ -317,8 +317,7 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
                    GLint border, GLenum format, GLenum type, const void* pixels) {
     // Depth values have no place in a colour texture.
     if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
-    if (format_components(format) == 0 || type_size(type) == 0)
-        return record_error(GL_INVALID_ENUM);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
     const GLenum base = base_format(internalformat);
     if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
         width < 2 * border || height < 2 * border)
@@ -358,8 +357,7 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
 
 void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,
                        GLsizei height, GLenum format, GLenum type, const void* pixels) {
-    if (format_components(format) == 0 || type_size(type) == 0)
-        return record_error(GL_INVALID_ENUM);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
     if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
         return record_error(GL_INVALID_VALUE);
     Texture& t = texture_of(target);
