@@ -21,7 +21,9 @@
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (fill), line width, points,
-// polygon modes (points, outlines) with edge flags;
+// polygon modes (points, outlines) with edge flags; evaluators (glMap1,
+// glMap2, glEvalCoord, glMapGrid, glEvalMesh, glEvalPoint, glGetMap,
+// GL_AUTO_NORMAL; computed on the CPU, order up to 8);
 // glPushAttrib/glPopAttrib; the raster position with glDrawPixels, glBitmap,
 // glCopyPixels and glPixelZoom; glPixelStore (i and f); glPixelTransfer
 // colour scales and biases; pixel maps (glPixelMap, glGetPixelMap,

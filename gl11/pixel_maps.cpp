@@ -90,26 +90,27 @@ void index_to_rgba(double index, float* rgba) {
     }
 }
 
-bool query_pixel_map_state(GLenum pname, double* value) {
+bool query_pixel_map_state(GLenum pname, std::vector<double>* values) {
     if (pname >= GL_PIXEL_MAP_I_TO_I_SIZE && pname <= GL_PIXEL_MAP_A_TO_A_SIZE) {
-        *value = static_cast<double>(table(kFirstMap + (pname - GL_PIXEL_MAP_I_TO_I_SIZE)).size());
+        *values = {
+            static_cast<double>(table(kFirstMap + (pname - GL_PIXEL_MAP_I_TO_I_SIZE)).size())};
         return true;
     }
     switch (pname) {
         case GL_MAP_COLOR:
-            *value = gl.map_color;
+            *values = {double(gl.map_color)};
             return true;
         case GL_MAP_STENCIL:
-            *value = gl.map_stencil;
+            *values = {double(gl.map_stencil)};
             return true;
         case GL_INDEX_SHIFT:
-            *value = gl.index_shift;
+            *values = {double(gl.index_shift)};
             return true;
         case GL_INDEX_OFFSET:
-            *value = gl.index_offset;
+            *values = {double(gl.index_offset)};
             return true;
         case GL_MAX_PIXEL_MAP_TABLE:
-            *value = kMaxPixelMapTable;
+            *values = {double(kMaxPixelMapTable)};
             return true;
         default:
             return false;

@@ -69,7 +69,7 @@ void map_color_components(float* rgba);
 // alpha through the I_TO_R ... I_TO_A tables.
 void index_to_rgba(double index, float* rgba);
 // The pixel map state glGet reports under PNAME; false for other names.
-bool query_pixel_map_state(GLenum pname, double* value);
+bool query_pixel_map_state(GLenum pname, std::vector<double>* values);
 
 // Whether FORMAT and TYPE describe an image OpenGL takes in: a colour
 // format of a component type, or colour indices of any type or bitmap.

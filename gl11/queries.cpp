@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "es2.h"
+#include "evaluators.h"
 #include "pixels.h"
 #include "state.h"
 
@@ -369,12 +370,8 @@ bool query(GLenum pname, Value* out) {
         case GL_FOG_HINT:
             out->v = {hint};
             return true;
-        default: {
-            double value = 0;
-            if (!query_pixel_map_state(pname, &value)) return false;
-            out->v = {value};
-            return true;
-        }
+        default:
+            return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
     }
 }
 

@@ -73,6 +73,15 @@ struct TexGen {
     float object_plane[4] = {0, 0, 0, 0};
     float eye_plane[4] = {0, 0, 0, 0};  // eye coordinates
 };
+// One evaluator map as glMap1 or glMap2 gives it (a one-dimensional one has
+// v_order 1): the control points' components, tightly packed, v fastest.
+// No points: the map's initial single point.
+struct EvalMap {
+    float u[2] = {0, 1}, v[2] = {0, 1};
+    int u_order = 1, v_order = 1;
+    std::vector<float> points;
+};
+
 constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
@@ -181,6 +190,14 @@ struct State {
     std::array<std::vector<float>, 10> pixel_maps;
     bool map_color = false, map_stencil = false;
     GLint index_shift = 0, index_offset = 0;
+
+    // Evaluators: the maps by target (GL_MAP1_COLOR_4 ...) and the grids of
+    // glMapGrid1 and glMapGrid2.
+    std::map<GLenum, EvalMap> eval_maps;
+    int grid1_segments = 1;
+    float grid1_domain[2] = {0, 1};
+    int grid2_segments[2] = {1, 1};
+    float grid2_domain[4] = {0, 1, 0, 1};
 
     // Lighting.
     std::array<Light, kMaxLights> lights;

@@ -128,6 +128,7 @@ TEST_F(Exact, PixelMapsTurnIndicesAndColoursIntoColours) {
     for (const Case& c : cases) {
         context_ = nullptr;  // each case from OpenGL's initial state
         context_ = open_context_or_die(64, 64);
+        glClear(GL_COLOR_BUFFER_BIT);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glRasterPos2f(-1, -1);
         load_index_tables();

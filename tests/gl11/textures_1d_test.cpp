@@ -158,6 +158,7 @@ TEST_F(Exact, OneDimensionalTexturesDrawAlongSAlone) {
     for (const DrawCase& c : cases) {
         context_ = nullptr;  // each case from OpenGL's initial state
         context_ = open_context_or_die(64, 64);
+        glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_TEXTURE_1D);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
         c.set_up();
