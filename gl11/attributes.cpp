@@ -93,6 +93,7 @@ void restore(GLbitfield mask, const State& s) {
         restore_enables(s, {GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
                             GL_POLYGON_OFFSET_POINT});
     }
+    if (mask & GL_ACCUM_BUFFER_BIT) copy(gl.accum_clear, s.accum_clear);
     if (mask & GL_PIXEL_MODE_BIT) {
         copy(gl.pixel_zoom, s.pixel_zoom);
         copy(gl.pixel_scale, s.pixel_scale);

@@ -70,6 +70,8 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Like OpenGL's, ES's viewport starts as the first surface's size.
     es.GetIntegerv(GL_VIEWPORT, gl.viewport);
+    gl.framebuffer_size[0] = gl.viewport[2];
+    gl.framebuffer_size[1] = gl.viewport[3];
     return build_program() ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accum.h"
 #include "es2.h"
 #include "evaluators.h"
 #include "pixels.h"
@@ -283,12 +284,18 @@ bool query(GLenum pname, Value* out) {
             out->v = doubles(gl.fog_color, 4);
             out->normalized = true;
             return true;
-        case GL_INDEX_MODE:
-        case GL_STEREO:
         case GL_ACCUM_RED_BITS:
         case GL_ACCUM_GREEN_BITS:
         case GL_ACCUM_BLUE_BITS:
         case GL_ACCUM_ALPHA_BITS:
+            out->v = {kAccumBits};
+            return true;
+        case GL_ACCUM_CLEAR_VALUE:
+            out->v = doubles(gl.accum_clear, 4);
+            out->normalized = true;
+            return true;
+        case GL_INDEX_MODE:
+        case GL_STEREO:
         case GL_AUX_BUFFERS:
         case GL_INDEX_BITS:
             out->v = {0};

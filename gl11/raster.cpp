@@ -3,6 +3,7 @@
 // the shader.
 #include <algorithm>
 
+#include "accum.h"
 #include "es2.h"
 #include "lists.h"
 #include "state.h"
@@ -159,7 +160,8 @@ void GLAPIENTRY glClear(GLbitfield mask) {
     const GLbitfield valid =
         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_ACCUM_BUFFER_BIT;
     if (mask & ~valid) return record_error(GL_INVALID_VALUE);
-    // There is no accumulation buffer to clear.
+    // The accumulation buffer is the subset's own.
+    if (mask & GL_ACCUM_BUFFER_BIT) clear_accum_buffer();
     const GLbitfield es_mask = mask & ~GL_ACCUM_BUFFER_BIT;
     if (es_mask) es.Clear(es_mask);
 }

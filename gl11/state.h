@@ -191,6 +191,14 @@ struct State {
     bool map_color = false, map_stencil = false;
     GLint index_shift = 0, index_offset = 0;
 
+    // The accumulation buffer, kept on the CPU: red, green, blue, alpha
+    // floats a pixel, bottom row first; as large as the framebuffer, which
+    // is the surface's size found at load, grown to hold the viewport.
+    std::vector<float> accum;
+    int accum_size[2] = {0, 0};
+    int framebuffer_size[2] = {0, 0};
+    float accum_clear[4] = {0, 0, 0, 0};
+
     // Evaluators: the maps by target (GL_MAP1_COLOR_4 ...) and the grids of
     // glMapGrid1 and glMapGrid2.
     std::map<GLenum, EvalMap> eval_maps;

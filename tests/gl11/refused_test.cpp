@@ -27,7 +27,6 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
         {[] { glEnable(GL_POLYGON_STIPPLE); }, GL_INVALID_ENUM, "polygon stipple"},
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
         {[] { glEnable(GL_POLYGON_OFFSET_LINE); }, GL_INVALID_ENUM, "polygon offset of points"},
-        {[] { glAccum(GL_ACCUM, 1); }, GL_INVALID_OPERATION, "the accumulation buffer"},
         {[] { glRenderMode(GL_SELECT); }, GL_INVALID_ENUM, "selection and feedback"},
         {[] { glDrawBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "drawing into buffers"},
         {[] { glReadBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "reading buffers"},
