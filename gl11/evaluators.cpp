@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "lists.h"
@@ -96,7 +97,10 @@ Evaluated evaluate(const EvalMap& m, int components, float u, float v) {
     Evaluated e;
     for (int i = 0; i < m.u_order; ++i)
         for (int j = 0; j < m.v_order; ++j) {
-            const float* p = &m.points[static_cast<std::size_t>((i * m.v_order + j) * components)];
+            const std::size_t point =
+                static_cast<std::size_t>(i) * static_cast<std::size_t>(m.v_order) +
+                static_cast<std::size_t>(j);
+            const float* p = &m.points[point * static_cast<std::size_t>(components)];
             for (int k = 0; k < components; ++k) {
                 e.value[k] += wu[i] * wv[j] * p[k];
                 e.du[k] += du[i] * wv[j] * p[k];
@@ -108,9 +112,8 @@ Evaluated evaluate(const EvalMap& m, int components, float u, float v) {
 
 // The highest enabled map among TARGETS, 0 if none is.
 GLenum first_enabled(std::initializer_list<GLenum> targets) {
-    for (GLenum t : targets)
-        if (is_enabled(t)) return t;
-    return 0;
+    const auto* found = std::find_if(targets.begin(), targets.end(), is_enabled);
+    return found == targets.end() ? 0 : *found;
 }
 
 // The surface normal from the partial derivatives of the position (made

@@ -124,9 +124,13 @@ void unpack_bitmap(const unsigned char* pixels, int width, int height, int borde
     const std::size_t stride = bitmap_stride(u, width + 2 * border);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x, out += 4) {
-            const auto bit = static_cast<std::size_t>(x + border + u.skip_pixels);
+            const auto bit = static_cast<std::size_t>(x) + static_cast<std::size_t>(border) +
+                             static_cast<std::size_t>(u.skip_pixels);
             const unsigned char byte =
-                pixels[static_cast<std::size_t>(y + border + u.skip_rows) * stride + bit / 8];
+                pixels[(static_cast<std::size_t>(y) + static_cast<std::size_t>(border) +
+                        static_cast<std::size_t>(u.skip_rows)) *
+                           stride +
+                       bit / 8];
             const int shift =
                 u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
             index_to_rgba((byte >> shift) & 1, out);
