@@ -94,6 +94,15 @@ void restore(GLbitfield mask, const State& s) {
                             GL_POLYGON_OFFSET_POINT});
     }
     if (mask & GL_ACCUM_BUFFER_BIT) copy(gl.accum_clear, s.accum_clear);
+    if (mask & GL_EVAL_BIT) {
+        gl.grid1_segments = s.grid1_segments;
+        copy(gl.grid1_domain, s.grid1_domain);
+        copy(gl.grid2_segments, s.grid2_segments);
+        copy(gl.grid2_domain, s.grid2_domain);
+        restore_enables(s, {GL_AUTO_NORMAL});
+        for (GLenum map = GL_MAP1_COLOR_4; map <= GL_MAP1_VERTEX_4; ++map)
+            restore_enables(s, {map, GLenum(map - GL_MAP1_COLOR_4 + GL_MAP2_COLOR_4)});
+    }
     if (mask & GL_PIXEL_MODE_BIT) {
         copy(gl.pixel_zoom, s.pixel_zoom);
         copy(gl.pixel_scale, s.pixel_scale);

@@ -193,8 +193,9 @@ struct State {
 
     // The accumulation buffer, kept on the CPU: red, green, blue, alpha
     // floats a pixel, bottom row first; as large as the framebuffer, which
-    // is the surface's size found at load, grown to hold the viewport.
-    std::vector<float> accum;
+    // is the surface's size found at load, grown to hold the viewport. The
+    // states glPushAttrib keeps share it: no attribute group holds it.
+    std::shared_ptr<std::vector<float>> accum = std::make_shared<std::vector<float>>();
     int accum_size[2] = {0, 0};
     int framebuffer_size[2] = {0, 0};
     float accum_clear[4] = {0, 0, 0, 0};

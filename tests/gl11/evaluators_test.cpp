@@ -234,6 +234,16 @@ TEST_F(Exact, MapsReadBackAsGiven) {
     glGetFloatv(GL_MAP2_GRID_DOMAIN, grid);
     EXPECT_EQ(std::vector<GLint>(segments, segments + 2), (std::vector<GLint>{3, 5}));
     EXPECT_EQ(std::vector<GLfloat>(grid, grid + 4), (std::vector<GLfloat>{0, 2, 1, 4}));
+    // The grids and the maps' switches are the evaluator attribute group.
+    glPushAttrib(GL_EVAL_BIT);
+    glMapGrid2f(7, 0, 1, 7, 0, 1);
+    glEnable(GL_MAP2_NORMAL);
+    glEnable(GL_AUTO_NORMAL);
+    glPopAttrib();
+    glGetIntegerv(GL_MAP2_GRID_SEGMENTS, segments);
+    EXPECT_EQ(segments[0], 3);
+    EXPECT_FALSE(glIsEnabled(GL_MAP2_NORMAL));
+    EXPECT_FALSE(glIsEnabled(GL_AUTO_NORMAL));
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 
     const GLfloat p[32] = {};
