@@ -135,6 +135,17 @@ TEST_F(Exact, OneDimensionalTexturesDrawAlongSAlone) {
              draw_quad(0, 1);
          },
          twice({kYellow, kYellow, kYellow, kYellow})},
+        {"after a 1D draw, 2D images go to the 2D texture",
+         [&] {
+             load_four_texels();
+             draw_quad(0, 1);
+             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, one_texel);
+             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+             glDisable(GL_TEXTURE_1D);
+             glEnable(GL_TEXTURE_2D);
+             draw_quad(0, 1);
+         },
+         twice({kYellow, kYellow, kYellow, kYellow})},
         {"glCopyTexImage1D takes a row of the framebuffer",
          [] {
              // Left half green, right half blue; the row copied from x = 16.
