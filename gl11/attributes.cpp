@@ -103,6 +103,16 @@ void restore(GLbitfield mask, const State& s) {
         gl.polygon_stipple = s.polygon_stipple;
         gl.polygon_stipple_uploaded = false;
     }
+    if (mask & GL_ACCUM_BUFFER_BIT) copy(gl.accum_clear, s.accum_clear);
+    if (mask & GL_EVAL_BIT) {
+        gl.grid1_segments = s.grid1_segments;
+        copy(gl.grid1_domain, s.grid1_domain);
+        copy(gl.grid2_segments, s.grid2_segments);
+        copy(gl.grid2_domain, s.grid2_domain);
+        restore_enables(s, {GL_AUTO_NORMAL});
+        for (GLenum map = GL_MAP1_COLOR_4; map <= GL_MAP1_VERTEX_4; ++map)
+            restore_enables(s, {map, GLenum(map - GL_MAP1_COLOR_4 + GL_MAP2_COLOR_4)});
+    }
     if (mask & GL_PIXEL_MODE_BIT) {
         copy(gl.pixel_zoom, s.pixel_zoom);
         copy(gl.pixel_scale, s.pixel_scale);
@@ -112,6 +122,8 @@ void restore(GLbitfield mask, const State& s) {
         gl.index_shift = s.index_shift;
         gl.index_offset = s.index_offset;
         gl.read_buffer = s.read_buffer;
+        gl.map_color = s.map_color;
+        gl.map_stencil = s.map_stencil;
     }
     if (mask & GL_SCISSOR_BIT) {
         copy(gl.scissor, s.scissor);
@@ -132,11 +144,13 @@ void restore(GLbitfield mask, const State& s) {
         // The binding comes back if that texture still exists.
         if (s.bound_texture == 0 || gl.textures.count(s.bound_texture))
             gl.bound_texture = s.bound_texture;
+        if (s.bound_texture_1d == 0 || gl.textures.count(s.bound_texture_1d))
+            gl.bound_texture_1d = s.bound_texture_1d;
         gl.texture_env_mode = s.texture_env_mode;
         copy(gl.texture_env_color, s.texture_env_color);
         gl.texgen = s.texgen;
-        restore_enables(s, {GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R,
-                            GL_TEXTURE_GEN_Q});
+        restore_enables(s, {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
+                            GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q});
     }
     if (mask & GL_TRANSFORM_BIT) {
         gl.matrix_mode = s.matrix_mode;

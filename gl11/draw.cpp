@@ -636,7 +636,10 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     const LogicOpUse logic = prepare_logic_op(vertices);
     key.logic_op = logic.op != 0;
     Program* program = use_program(key);
-    if (!program) return finish_logic_op(logic);
+    if (!program) {
+        if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+        return finish_logic_op(logic);
+    }
     upload_transform(*program, es_mode);
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
@@ -651,6 +654,8 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     // before it, so the next one copies again (which sends this one first).
     queue_draw(es_mode, vertices, indices);
     finish_logic_op(logic);
+    // Between draws ES holds the GL_TEXTURE_2D texture.
+    if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 }  // namespace zelvar::gl11

@@ -15,51 +15,58 @@
 // size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
 // the four environments; GL_COMPRESSED_RGB/RGBA kept uncompressed),
 // glTexSubImage2D, glCopyTexImage2D, glCopyTexSubImage2D, glGetTexImage,
-// glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; texture coordinate
+// glGetTexLevelParameter with GL_PROXY_TEXTURE_2D; one-dimensional textures
+// (glTexImage1D, glTexSubImage1D, glCopyTexImage1D, glCopyTexSubImage1D,
+// GL_PROXY_TEXTURE_1D; kept as images one texel high); texture coordinate
 // generation (object linear, eye linear, sphere map); fog (linear, exp,
 // exp2); the alpha test; 6 user clip planes; scissor, stencil, colour and
 // depth masks, depth range, polygon offset (filled, and of points and
 // outlines: worked out per polygon on the CPU), line width, points, polygon
-// modes (points, outlines) with edge flags; glPushAttrib/glPopAttrib;
-// selection (the name stack, hit records with their window depths) and
-// feedback (all five types, glPassThrough), worked out on the CPU with
-// clipping by the view volume and the clip planes; the 16 logic operations
-// (the destination copied to a texture before each draw, combined bit by bit
-// in the fragment shader); line stipple (the distance along the line measured
-// on the CPU, the pattern applied per fragment); polygon stipple; the raster
-// position with glDrawPixels, glBitmap, glCopyPixels and glPixelZoom,
-// textured and fogged (one texel and one fog factor for the whole rectangle,
-// from the raster position's texture coordinates and distance); glPixelStore
-// (i and f); glPixelTransfer colour scales and biases; glReadPixels of
-// colour in every format and type under the pack state; depth values and
-// stencil indices through glDrawPixels, glReadPixels and glCopyPixels (every
-// type, zoom, the depth scale and bias, the index shift and offset;
-// glCopyPixels also takes GL_DEPTH_STENCIL as Mesa does), carried by
-// one-pixel points: a read takes one draw and one colour read per bit of the
-// buffer, with the colours put back afterwards; glReadBuffer (GL_FRONT reads
-// the buffer ES reads, which on a double-buffered surface is the back one);
-// glGet, glGetString (GL_VERSION "1.1 Zelvar").
+// modes (points, outlines) with edge flags; evaluators (glMap1, glMap2,
+// glEvalCoord, glMapGrid, glEvalMesh, glEvalPoint, glGetMap, GL_AUTO_NORMAL;
+// computed on the CPU, order up to 8); the accumulation buffer (glAccum,
+// glClearAccum, glClear of GL_ACCUM_BUFFER_BIT; kept on the CPU in floats,
+// reported as 16 bits a component); glPushAttrib/glPopAttrib; selection (the
+// name stack, hit records with their window depths) and feedback (all five
+// types, glPassThrough), worked out on the CPU with clipping by the view
+// volume and the clip planes; the 16 logic operations (the destination
+// copied to a texture before each draw, combined bit by bit in the fragment
+// shader); line stipple (the distance along the line measured on the CPU,
+// the pattern applied per fragment); polygon stipple; the raster position
+// with glDrawPixels, glBitmap, glCopyPixels and glPixelZoom, textured and
+// fogged (one texel and one fog factor for the whole rectangle, from the
+// raster position's texture coordinates and distance); glPixelStore (i and
+// f); glPixelTransfer colour scales and biases; pixel maps (glPixelMap,
+// glGetPixelMap, GL_MAP_COLOR, colour index and bitmap images taken in
+// through the I_TO_R ... I_TO_A tables, GL_INDEX_SHIFT and GL_INDEX_OFFSET);
+// glReadPixels of colour in every format and type under the pack state;
+// depth values and stencil indices through glDrawPixels, glReadPixels and
+// glCopyPixels (every type, zoom, the depth scale and bias, the index shift
+// and offset; glCopyPixels also takes GL_DEPTH_STENCIL as Mesa does),
+// carried by one-pixel points: a read takes one draw and one colour read per
+// bit of the buffer, with the colours put back afterwards; glReadBuffer
+// (GL_FRONT reads the buffer ES reads, which on a double-buffered surface is
+// the back one); glGet, glGetString (GL_VERSION "1.1 Zelvar").
 //
-// Not covered, because ES 2 cannot do it: the accumulation buffer, drawing
-// into a buffer other than GL_BACK, colour index mode, antialiased points,
-// lines and polygons, one-dimensional textures, texture borders (their
-// texels are left out). Enabling one of these capabilities, glAccum or
-// glDrawBuffer of another buffer raises the error OpenGL raises
-// (GL_INVALID_ENUM, GL_INVALID_OPERATION) and prints one line naming the
-// feature, once. Also not drawn as OpenGL would: feedback colours are unlit
-// and its texture coordinates not generated (as for the raster position),
-// logic operations on pixel rectangles (they are drawn as given), a primitive
-// whose own pieces overlap under a logic operation (each piece meets the
-// destination as it was before the primitive), the raster position's
-// texture coordinates are not transformed by the texture matrix (as in
-// Mesa), the back colour of two-sided lighting on outlines and points,
-// lighting of the raster colour (the current colour is taken), material
-// changes between the vertices of one primitive beyond one colour with
-// colour material off (the last applies to all), colour and stencil maps
-// (glPixelMap, GL_MAP_COLOR, GL_MAP_STENCIL: refused with GL_INVALID_ENUM
-// and a line), stencil indices of type GL_BITMAP (GL_INVALID_ENUM),
-// mipmap levels other than the base one for textures the shader samples
-// itself (sizes not a power of two, GL_CLAMP).
+// Not covered, because ES 2 cannot do it: drawing into a buffer other than
+// GL_BACK, colour index rendering (reading colour indices), antialiased
+// points, lines and polygons, texture borders (their texels are left out).
+// Enabling one of these capabilities or glDrawBuffer of another buffer
+// raises the error OpenGL raises (GL_INVALID_ENUM, GL_INVALID_OPERATION) and
+// prints one line naming the feature, once. Also not drawn as OpenGL would:
+// feedback colours are unlit and its texture coordinates not generated (as
+// for the raster position), logic operations on pixel rectangles (they are
+// drawn as given), a primitive whose own pieces overlap under a logic
+// operation (each piece meets the destination as it was before the
+// primitive), the raster position's texture coordinates are not transformed
+// by the texture matrix (as in Mesa), the back colour of two-sided lighting
+// on outlines and points, lighting of the raster colour (the current colour
+// is taken), material changes between the vertices of one primitive beyond
+// one colour with colour material off (the last applies to all), stencil
+// maps (GL_MAP_STENCIL: refused with GL_INVALID_ENUM and a line), stencil
+// indices of type GL_BITMAP (GL_INVALID_ENUM), mipmap levels other than the
+// base one for textures the shader samples itself (sizes not a power of two,
+// GL_CLAMP).
 //
 // Textures whose size is not a power of two are kept at their own size; where
 // OpenGL ES 2 cannot wrap or filter them itself (GL_REPEAT, GL_CLAMP, mipmap

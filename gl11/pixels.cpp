@@ -13,42 +13,63 @@
 
 namespace zelvar::gl11 {
 
-// One component of TYPE at P as OpenGL's conversion rules give it: unsigned
-// types in [0, 1], signed types in [-1, 1], floats as they are.
-float read_component(const unsigned char* p, GLenum type, bool swap) {
+// One value of TYPE at P as the client wrote it (integers whole).
+double read_value(const unsigned char* p, GLenum type, bool swap) {
     unsigned char b[4];
     const int size = type_size(type);
     for (int i = 0; i < size; ++i) b[i] = p[swap ? size - 1 - i : i];
     switch (type) {
         case GL_UNSIGNED_BYTE:
-            return b[0] / 255.0f;
+            return b[0];
         case GL_BYTE:
-            return (2 * static_cast<int8_t>(b[0]) + 1) / 255.0f;
+            return static_cast<int8_t>(b[0]);
         case GL_UNSIGNED_SHORT: {
             uint16_t v;
             std::memcpy(&v, b, 2);
-            return v / 65535.0f;
+            return v;
         }
         case GL_SHORT: {
             int16_t v;
             std::memcpy(&v, b, 2);
-            return (2.0f * v + 1) / 65535.0f;
+            return v;
         }
         case GL_UNSIGNED_INT: {
             uint32_t v;
             std::memcpy(&v, b, 4);
-            return static_cast<float>(v / 4294967295.0);
+            return v;
         }
         case GL_INT: {
             int32_t v;
             std::memcpy(&v, b, 4);
-            return static_cast<float>((2.0 * v + 1) / 4294967295.0);
+            return v;
         }
         default: {
             float v;
             std::memcpy(&v, b, 4);
             return v;
         }
+    }
+}
+
+// One component of TYPE at P as OpenGL's conversion rules give it: unsigned
+// types in [0, 1], signed types in [-1, 1], floats as they are.
+float read_component(const unsigned char* p, GLenum type, bool swap) {
+    const double v = read_value(p, type, swap);
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+            return static_cast<float>(v) / 255.0f;
+        case GL_BYTE:
+            return (2 * static_cast<float>(v) + 1) / 255.0f;
+        case GL_UNSIGNED_SHORT:
+            return static_cast<float>(v) / 65535.0f;
+        case GL_SHORT:
+            return (2.0f * static_cast<float>(v) + 1) / 65535.0f;
+        case GL_UNSIGNED_INT:
+            return static_cast<float>(v / 4294967295.0);
+        case GL_INT:
+            return static_cast<float>((2.0 * v + 1) / 4294967295.0);
+        default:
+            return static_cast<float>(v);
     }
 }
 
@@ -91,6 +112,31 @@ void write_component(float c, GLenum type, bool swap, unsigned char* p) {
     for (int i = 0; i < size; ++i) p[i] = b[swap ? size - 1 - i : i];
 }
 
+// Components per pixel in client memory, colour indices included.
+int client_components(GLenum format) {
+    return format == GL_COLOR_INDEX ? 1 : format_components(format);
+}
+
+// Reads the bitmap at PIXELS under the unpack state as colour indices 0 and 1,
+// turned into colours, into OUT (WIDTH x HEIGHT, bottom row first).
+void unpack_bitmap(const unsigned char* pixels, int width, int height, int border, float* out) {
+    const PixelStore& u = gl.unpack;
+    const std::size_t stride = bitmap_stride(u, width + 2 * border);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, out += 4) {
+            const auto bit = static_cast<std::size_t>(x) + static_cast<std::size_t>(border) +
+                             static_cast<std::size_t>(u.skip_pixels);
+            const unsigned char byte =
+                pixels[(static_cast<std::size_t>(y) + static_cast<std::size_t>(border) +
+                        static_cast<std::size_t>(u.skip_rows)) *
+                           stride +
+                       bit / 8];
+            const int shift =
+                u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
+            index_to_rgba((byte >> shift) & 1, out);
+        }
+}
+
 namespace {
 
 // A client pixel's components as red, green, blue, alpha.
@@ -127,11 +173,13 @@ void expand_pixel(const float* c, GLenum format, float* rgba) {
 }
 
 // glPixelTransfer's scale and bias, clamped to [0, 1] as colours are.
+// Then, with GL_MAP_COLOR on, each component through its table.
 void apply_scale_and_bias(float* rgba) {
     for (int i = 0; i < 4; ++i) {
         if (gl.pixel_scale[i] == 1.0f && gl.pixel_bias[i] == 0.0f) continue;
         rgba[i] = std::min(1.0f, std::max(0.0f, rgba[i] * gl.pixel_scale[i] + gl.pixel_bias[i]));
     }
+    map_color_components(rgba);
 }
 
 // The components of FORMAT taken from RGBA; luminance is the clamped sum of
@@ -168,6 +216,13 @@ int select_components(const float* rgba, GLenum format, float* c) {
 }
 
 }  // namespace
+
+std::size_t bitmap_stride(const PixelStore& store, int width) {
+    const std::size_t row_bits =
+        static_cast<std::size_t>(store.row_length > 0 ? store.row_length : width);
+    const auto align = static_cast<std::size_t>(store.alignment);
+    return ((row_bits + 7) / 8 + align - 1) / align * align;
+}
 
 int format_components(GLenum format) {
     switch (format) {
@@ -208,7 +263,7 @@ int type_size(GLenum type) {
 ImageLayout image_layout(const PixelStore& store, int width, GLenum format, GLenum type) {
     ImageLayout l;
     const std::size_t size = static_cast<std::size_t>(type_size(type));
-    l.pixel_bytes = static_cast<std::size_t>(format_components(format)) * size;
+    l.pixel_bytes = static_cast<std::size_t>(client_components(format)) * size;
     const std::size_t row_pixels =
         static_cast<std::size_t>(store.row_length > 0 ? store.row_length : width);
     const std::size_t row_bytes = row_pixels * l.pixel_bytes;
@@ -222,6 +277,10 @@ ImageLayout image_layout(const PixelStore& store, int width, GLenum format, GLen
 std::size_t image_bytes(const PixelStore& store, int width, int height, GLenum format,
                         GLenum type) {
     if (width <= 0 || height <= 0) return 0;
+    if (type == GL_BITMAP)
+        return static_cast<std::size_t>(store.skip_rows + height - 1) *
+                   bitmap_stride(store, width) +
+               static_cast<std::size_t>(store.skip_pixels + width + 7) / 8;
     const ImageLayout l = image_layout(store, width, format, type);
     return l.start + static_cast<std::size_t>(height - 1) * l.stride +
            static_cast<std::size_t>(width) * l.pixel_bytes;
@@ -230,16 +289,24 @@ std::size_t image_bytes(const PixelStore& store, int width, int height, GLenum f
 std::vector<float> unpack_rgba(const void* pixels, int width, int height, int border, GLenum format,
                                GLenum type) {
     const PixelStore& u = gl.unpack;
+    std::vector<float> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (type == GL_BITMAP) {
+        unpack_bitmap(static_cast<const unsigned char*>(pixels), width, height, border, out.data());
+        return out;
+    }
     const ImageLayout l = image_layout(u, width + 2 * border, format, type);
     const int n = format_components(format);
     const auto size = static_cast<std::size_t>(type_size(type));
     const auto* start = static_cast<const unsigned char*>(pixels) + l.start +
                         static_cast<std::size_t>(border) * (l.stride + l.pixel_bytes);
-    std::vector<float> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     float* dst = out.data();
     for (int y = 0; y < height; ++y) {
         const unsigned char* src = start + static_cast<std::size_t>(y) * l.stride;
         for (int x = 0; x < width; ++x, src += l.pixel_bytes, dst += 4) {
+            if (format == GL_COLOR_INDEX) {
+                index_to_rgba(read_value(src, type, u.swap_bytes), dst);
+                continue;
+            }
             float c[4];
             for (int i = 0; i < n; ++i)
                 c[i] = read_component(src + static_cast<std::size_t>(i) * size, type, u.swap_bytes);
@@ -255,7 +322,7 @@ ImageCopy copy_image(const void* pixels, int width, int height, GLenum format, G
     copy.store = gl.unpack;
     // Depth values and stencil indices are laid out as one component.
     if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX) format = GL_RED;
-    if (!pixels || format_components(format) == 0 || type_size(type) == 0) return copy;
+    if (!pixels || !image_format_taken(format, type)) return copy;
     const auto* p = static_cast<const unsigned char*>(pixels);
     copy.bytes.assign(p, p + image_bytes(gl.unpack, width, height, format, type));
     return copy;
@@ -321,20 +388,19 @@ void GLAPIENTRY glPixelTransferf(GLenum pname, GLfloat param) {
     }
     switch (pname) {
         case GL_MAP_COLOR:
-            // Colour maps (glPixelMap) are not in the subset: only leaving them off is taken.
-            if (param == 0) return;
-            report_unsupported("colour maps (GL_MAP_COLOR)");
-            return record_error(GL_INVALID_ENUM);
+            gl.map_color = param != 0;
+            return;
         case GL_MAP_STENCIL:
             // Stencil maps (glPixelMap) are not in the subset either.
             if (param == 0) return;
             report_unsupported("stencil maps (GL_MAP_STENCIL)");
             return record_error(GL_INVALID_ENUM);
         case GL_INDEX_SHIFT:
-            gl.index_shift = static_cast<GLint>(std::lround(param));
+            gl.index_shift = static_cast<GLint>(std::lround(std::clamp(param, -1e9f, 1e9f)));
             return;
         case GL_INDEX_OFFSET:
-            gl.index_offset = static_cast<GLint>(std::lround(param));
+            // Beyond the integer range no offset means anything more.
+            gl.index_offset = static_cast<GLint>(std::lround(std::clamp(param, -1e9f, 1e9f)));
             return;
         case GL_DEPTH_SCALE:
             gl.depth_scale = param;

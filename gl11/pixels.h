@@ -72,6 +72,24 @@ inline bool pixel_transfer_is_scale(GLenum pname) {
            pname == GL_ALPHA_SCALE;
 }
 
+// glPixelMap's tables hold at most this many values.
+constexpr int kMaxPixelMapTable = 256;
+// With GL_MAP_COLOR on, each of the red, green, blue, alpha values at RGBA
+// replaced through its table.
+void map_color_components(float* rgba);
+// A colour index (after the index shift and offset) as red, green, blue,
+// alpha through the I_TO_R ... I_TO_A tables.
+void index_to_rgba(double index, float* rgba);
+// The pixel map state glGet reports under PNAME; false for other names.
+bool query_pixel_map_state(GLenum pname, std::vector<double>* values);
+
+// Whether FORMAT and TYPE describe an image OpenGL takes in: a colour
+// format of a component type, or colour indices of any type or bitmap.
+inline bool image_format_taken(GLenum format, GLenum type) {
+    if (format == GL_COLOR_INDEX) return type_size(type) != 0 || type == GL_BITMAP;
+    return format_components(format) != 0 && type_size(type) != 0;
+}
+
 // A client image copied for a display list, with the unpack state that lays
 // its bytes out.
 struct ImageCopy {

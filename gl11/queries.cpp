@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "accum.h"
 #include "es2.h"
+#include "evaluators.h"
 #include "pixels.h"
 #include "state.h"
 
@@ -145,6 +147,9 @@ bool query(GLenum pname, Value* out) {
             return true;
         case GL_TEXTURE_BINDING_2D:
             out->v = {double(gl.bound_texture)};
+            return true;
+        case GL_TEXTURE_BINDING_1D:
+            out->v = {double(gl.bound_texture_1d)};
             return true;
         case GL_UNPACK_ALIGNMENT:
             out->v = {double(gl.unpack.alignment)};
@@ -308,12 +313,18 @@ bool query(GLenum pname, Value* out) {
             out->v = doubles(gl.fog_color, 4);
             out->normalized = true;
             return true;
-        case GL_INDEX_MODE:
-        case GL_STEREO:
         case GL_ACCUM_RED_BITS:
         case GL_ACCUM_GREEN_BITS:
         case GL_ACCUM_BLUE_BITS:
         case GL_ACCUM_ALPHA_BITS:
+            out->v = {kAccumBits};
+            return true;
+        case GL_ACCUM_CLEAR_VALUE:
+            out->v = doubles(gl.accum_clear, 4);
+            out->normalized = true;
+            return true;
+        case GL_INDEX_MODE:
+        case GL_STEREO:
         case GL_AUX_BUFFERS:
         case GL_INDEX_BITS:
             out->v = {0};
@@ -324,7 +335,6 @@ bool query(GLenum pname, Value* out) {
         case GL_ATTRIB_STACK_DEPTH:
             out->v = {double(attrib_stack_depth())};
             return true;
-        case GL_MAX_PIXEL_MAP_TABLE:
         case GL_MAX_ATTRIB_STACK_DEPTH:
         case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
             out->v = {16};
@@ -410,7 +420,7 @@ bool query(GLenum pname, Value* out) {
             out->v = {hint};
             return true;
         default:
-            return false;
+            return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
     }
 }
 

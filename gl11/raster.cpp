@@ -3,6 +3,7 @@
 // the shader.
 #include <algorithm>
 
+#include "accum.h"
 #include "es2.h"
 #include "lists.h"
 #include "state.h"
@@ -27,6 +28,7 @@ bool capability(GLenum cap, Cap* kind) {
             *kind = Cap::Es;
             return true;
         case GL_LIGHTING:
+        case GL_TEXTURE_1D:
         case GL_TEXTURE_2D:
         case GL_NORMALIZE:
         case GL_COLOR_MATERIAL:
@@ -50,7 +52,6 @@ bool capability(GLenum cap, Cap* kind) {
         case GL_LINE_SMOOTH:
         case GL_POINT_SMOOTH:
         case GL_POLYGON_SMOOTH:
-        case GL_TEXTURE_1D:
             *kind = Cap::Unsupported;
             return true;
     }
@@ -76,10 +77,8 @@ const char* capability_name(GLenum cap) {
             return "antialiased lines (GL_LINE_SMOOTH)";
         case GL_POINT_SMOOTH:
             return "antialiased points (GL_POINT_SMOOTH)";
-        case GL_POLYGON_SMOOTH:
-            return "antialiased polygons (GL_POLYGON_SMOOTH)";
         default:
-            return "one-dimensional textures (GL_TEXTURE_1D)";
+            return "antialiased polygons (GL_POLYGON_SMOOTH)";
     }
 }
 
@@ -152,7 +151,8 @@ void GLAPIENTRY glClear(GLbitfield mask) {
     const GLbitfield valid =
         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_ACCUM_BUFFER_BIT;
     if (mask & ~valid) return record_error(GL_INVALID_VALUE);
-    // There is no accumulation buffer to clear.
+    // The accumulation buffer is the subset's own.
+    if (mask & GL_ACCUM_BUFFER_BIT) clear_accum_buffer();
     const GLbitfield es_mask = mask & ~GL_ACCUM_BUFFER_BIT;
     if (es_mask) es.Clear(es_mask);
 }

@@ -13,12 +13,6 @@
 
 namespace zelvar::gl11 {
 
-std::size_t bitmap_stride(const PixelStore& u, int width) {
-    const std::size_t row_bits = static_cast<std::size_t>(u.row_length > 0 ? u.row_length : width);
-    const auto align = static_cast<std::size_t>(u.alignment);
-    return ((row_bits + 7) / 8 + align - 1) / align * align;
-}
-
 std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height) {
     const PixelStore& u = gl.unpack;
     const std::size_t stride = bitmap_stride(u, width);
@@ -110,12 +104,7 @@ void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, cons
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
     if (format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX)
         return draw_depth_stencil_pixels(width, height, format, type, pixels);
-    if (format == GL_COLOR_INDEX) {
-        report_unsupported("colour index mode");
-        return record_error(GL_INVALID_OPERATION);
-    }
-    if (format_components(format) == 0 || type_size(type) == 0)
-        return record_error(GL_INVALID_ENUM);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
     if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
     if (width == 0 || height == 0 || !pixels) return;
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);

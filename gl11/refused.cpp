@@ -22,16 +22,6 @@ using namespace zelvar::gl11;
 
 extern "C" {
 
-void GLAPIENTRY glAccum(GLenum op, GLfloat value) {
-    ZELVAR_COMPILED([=] { glAccum(op, value); });
-    if (refused_inside_begin_end()) return;
-    // OpenGL's answer when there is no accumulation buffer.
-    refuse("the accumulation buffer (glAccum)", GL_INVALID_OPERATION);
-}
-
-void GLAPIENTRY glClearAccum(GLfloat, GLfloat, GLfloat, GLfloat) {
-    refused_inside_begin_end();  // there is no accumulation buffer to clear
-}
 
 void GLAPIENTRY glDrawBuffer(GLenum mode) {
     ZELVAR_COMPILED([=] { glDrawBuffer(mode); });

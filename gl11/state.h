@@ -77,6 +77,15 @@ struct TexGen {
     float object_plane[4] = {0, 0, 0, 0};
     float eye_plane[4] = {0, 0, 0, 0};  // eye coordinates
 };
+// One evaluator map as glMap1 or glMap2 gives it (a one-dimensional one has
+// v_order 1): the control points' components, tightly packed, v fastest.
+// No points: the map's initial single point.
+struct EvalMap {
+    float u[2] = {0, 1}, v[2] = {0, 1};
+    int u_order = 1, v_order = 1;
+    std::vector<float> points;
+};
+
 constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
@@ -90,6 +99,7 @@ struct TextureLevel {
 
 struct Texture {
     GLuint es_name = 0;
+    GLenum target = 0;  // GL_TEXTURE_1D or GL_TEXTURE_2D once first bound
     GLenum min_filter = GL_NEAREST_MIPMAP_LINEAR;
     GLenum mag_filter = GL_LINEAR;
     GLenum wrap_s = GL_REPEAT;
@@ -202,6 +212,28 @@ struct State {
     // kept inside it (or the viewport, where larger).
     GLint surface_size[2] = {0, 0};
     GLuint pixel_point_program = 0;  // built on first use
+    // glPixelMap's ten tables, GL_PIXEL_MAP_I_TO_I first; an empty one
+    // stands for OpenGL's initial table of one 0. GL_MAP_COLOR sends colour
+    // components through the R_TO_R ... A_TO_A ones; colour indices always
+    // go through the I_TO_R ... I_TO_A ones after their shift and offset.
+    std::array<std::vector<float>, 10> pixel_maps;
+    bool map_color = false, map_stencil = false;
+
+    // The accumulation buffer, kept on the CPU: red, green, blue, alpha
+    // floats a pixel, bottom row first; as large as the surface found at load,
+    // grown to hold the viewport. The
+    // states glPushAttrib keeps share it: no attribute group holds it.
+    std::shared_ptr<std::vector<float>> accum = std::make_shared<std::vector<float>>();
+    int accum_size[2] = {0, 0};
+    float accum_clear[4] = {0, 0, 0, 0};
+
+    // Evaluators: the maps by target (GL_MAP1_COLOR_4 ...) and the grids of
+    // glMapGrid1 and glMapGrid2.
+    std::map<GLenum, EvalMap> eval_maps;
+    int grid1_segments = 1;
+    float grid1_domain[2] = {0, 1};
+    int grid2_segments[2] = {1, 1};
+    float grid2_domain[4] = {0, 1, 0, 1};
 
     // Lighting.
     std::array<Light, kMaxLights> lights;
@@ -217,6 +249,10 @@ struct State {
     GLuint bound_texture = 0;
     // What glTexImage2D with GL_PROXY_TEXTURE_2D last found it could hold.
     std::array<TextureLevel, kMaxTextureLevels> proxy_levels;
+    // One-dimensional textures share the names; texture 0 is their own.
+    GLuint bound_texture_1d = 0;
+    Texture default_texture_1d;
+    std::array<TextureLevel, kMaxTextureLevels> proxy_levels_1d;
     GLuint last_generated_name = 0;
     GLenum texture_env_mode = GL_MODULATE;
     float texture_env_color[4] = {0, 0, 0, 0};

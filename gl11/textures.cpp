@@ -168,14 +168,29 @@ void set_es_parameter(GLenum pname, GLenum value, GLenum* cached) {
 }
 
 bool valid_target(GLenum target) {
-    if (target == GL_TEXTURE_2D) return true;
+    if (target == GL_TEXTURE_2D || target == GL_TEXTURE_1D) return true;
     record_error(GL_INVALID_ENUM);
     return false;
 }
 
+bool is_proxy(GLenum target) {
+    return target == GL_PROXY_TEXTURE_1D || target == GL_PROXY_TEXTURE_2D;
+}
+
+// Runs the ES commands CALL on T's ES texture. Between commands ES's one
+// binding holds the GL_TEXTURE_2D texture; a one-dimensional one is bound
+// for the commands that change it and unbound after.
+template <typename F>
+void on_es_texture(const Texture& t, F call) {
+    const GLuint two_d = bound_texture().es_name;
+    if (t.es_name != two_d) es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    call();
+    if (t.es_name != two_d) es.BindTexture(GL_TEXTURE_2D, two_d);
+}
+
 void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
     if (refused_inside_begin_end() || !valid_target(target)) return;
-    Texture& t = bound_texture();
+    Texture& t = texture_of(target);
     const GLenum value = static_cast<GLenum>(params[0]);
     switch (pname) {
         case GL_TEXTURE_MIN_FILTER:
@@ -237,12 +252,28 @@ Texture& bound_texture() {
     return t;
 }
 
+Texture& texture_of(GLenum target) {
+    if (target != GL_TEXTURE_1D && target != GL_PROXY_TEXTURE_1D) return bound_texture();
+    Texture& t =
+        gl.bound_texture_1d == 0 ? gl.default_texture_1d : gl.textures[gl.bound_texture_1d];
+    if (t.es_name == 0) es.GenTextures(1, &t.es_name);
+    return t;
+}
+
 TextureUse prepare_texture() {
     TextureUse use;
-    if (!is_enabled(GL_TEXTURE_2D)) return use;
-    Texture& t = bound_texture();
+    // GL_TEXTURE_2D wins over GL_TEXTURE_1D when both are on.
+    const bool two_d = is_enabled(GL_TEXTURE_2D);
+    if (!two_d && !is_enabled(GL_TEXTURE_1D)) return use;
+    Texture& t = texture_of(two_d ? GL_TEXTURE_2D : GL_TEXTURE_1D);
     if (!complete(t)) return use;  // OpenGL draws as if texturing were off
     use.enabled = true;
+    if (!two_d) {
+        // An image one texel high: clamped to that row, t never matters.
+        use.one_dimensional = true;
+        es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    }
+    const GLenum wrap_t = two_d ? t.wrap_t : GL_CLAMP_TO_EDGE;
     const TextureLevel& level0 = t.levels[0];
     use.size[0] = static_cast<float>(level0.width);
     use.size[1] = static_cast<float>(level0.height);
@@ -252,14 +283,14 @@ TextureUse prepare_texture() {
 
     const bool power_of_two = is_power_of_two(level0.width) && is_power_of_two(level0.height);
     const bool es_can_wrap =
-        power_of_two || (t.wrap_s == GL_CLAMP_TO_EDGE && t.wrap_t == GL_CLAMP_TO_EDGE &&
+        power_of_two || (t.wrap_s == GL_CLAMP_TO_EDGE && wrap_t == GL_CLAMP_TO_EDGE &&
                          !is_mipmap_filter(t.min_filter));
     // GL_CLAMP reaches the border colour under a linear filter; ES has no border.
-    use.in_shader = !es_can_wrap || t.wrap_s == GL_CLAMP || t.wrap_t == GL_CLAMP;
+    use.in_shader = !es_can_wrap || t.wrap_s == GL_CLAMP || wrap_t == GL_CLAMP;
     if (use.in_shader) {
         // The shader fetches single texels and does the wrap and the filter.
         use.wrap[0] = t.wrap_s == GL_REPEAT ? 0 : t.wrap_s == GL_CLAMP ? 1 : 2;
-        use.wrap[1] = t.wrap_t == GL_REPEAT ? 0 : t.wrap_t == GL_CLAMP ? 1 : 2;
+        use.wrap[1] = wrap_t == GL_REPEAT ? 0 : wrap_t == GL_CLAMP ? 1 : 2;
         use.linear = t.mag_filter == GL_LINEAR;
         use.min_linear = t.min_filter == GL_LINEAR || t.min_filter == GL_LINEAR_MIPMAP_NEAREST ||
                          t.min_filter == GL_LINEAR_MIPMAP_LINEAR;
@@ -277,9 +308,122 @@ TextureUse prepare_texture() {
         set_es_parameter(GL_TEXTURE_MIN_FILTER, t.min_filter, &t.es_min_filter);
         set_es_parameter(GL_TEXTURE_MAG_FILTER, t.mag_filter, &t.es_mag_filter);
         set_es_parameter(GL_TEXTURE_WRAP_S, t.wrap_s, &t.es_wrap_s);
-        set_es_parameter(GL_TEXTURE_WRAP_T, t.wrap_t, &t.es_wrap_t);
+        set_es_parameter(GL_TEXTURE_WRAP_T, wrap_t, &t.es_wrap_t);
     }
     return use;
+}
+
+void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
+                   GLint border, GLenum format, GLenum type, const void* pixels) {
+    // Depth values have no place in a colour texture.
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
+    const GLenum base = base_format(internalformat);
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
+    // ES has no texture borders: the border texels are left out.
+    const int w = width - 2 * border, h = height - 2 * border;
+    const auto index = static_cast<std::size_t>(level);
+    if (is_proxy(target)) {
+        // Only asks whether such an image fits: nothing is stored.
+        auto& levels = target == GL_PROXY_TEXTURE_1D ? gl.proxy_levels_1d : gl.proxy_levels;
+        levels[index] = too_large
+                            ? TextureLevel{}
+                            : TextureLevel{w, h, base, static_cast<GLenum>(internalformat), {}};
+        return;
+    }
+    if (too_large) return record_error(GL_INVALID_VALUE);
+
+    Texture& t = texture_of(target);
+    const EsFormat out = es_format(base);
+    std::vector<unsigned char> data;
+    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
+    on_es_texture(t, [&] {
+        es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
+                      GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+    });
+    // Without pixels the image is undefined; zeros stand for it.
+    if (data.empty())
+        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                        static_cast<std::size_t>(out.components),
+                    0);
+    t.levels[index] =
+        TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
+}
+
+void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,
+                       GLsizei height, GLenum format, GLenum type, const void* pixels) {
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    Texture& t = texture_of(target);
+    TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
+    if (kept.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
+    if (xoffset < 0 || yoffset < 0 || xoffset + width > kept.width ||
+        yoffset + height > kept.height)
+        return record_error(GL_INVALID_VALUE);
+    if (width == 0 || height == 0 || !pixels) return;
+    const EsFormat out = es_format(kept.base_format);
+    const std::vector<unsigned char> data =
+        convert_image(pixels, width, height, 0, format, type, kept.base_format);
+    on_es_texture(t, [&] {
+        es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
+                         GL_UNSIGNED_BYTE, data.data());
+    });
+    const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t to =
+            (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
+             static_cast<std::size_t>(xoffset)) *
+            static_cast<std::size_t>(out.components);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
+                    row, kept.texels.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+}
+
+namespace {
+
+// The framebuffer's WIDTH x HEIGHT pixels at X, Y as tightly packed RGBA bytes.
+std::vector<unsigned char> read_framebuffer(GLint x, GLint y, GLsizei width, GLsizei height) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height) * 4);
+    if (width > 0 && height > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    return rgba;
+}
+
+}  // namespace
+
+void copy_texture_image(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y,
+                        GLsizei width, GLsizei height) {
+    // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
+    if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    // The framebuffer's pixels read back, then handed over as an image of
+    // the internal format (ES copies only formats its framebuffer holds).
+    const std::vector<unsigned char> rgba = read_framebuffer(x, y, width, height);
+    with_unpack(tightly_packed(), [&] {
+        texture_image(target, level, static_cast<GLint>(internalformat), width, height, 0, GL_RGBA,
+                      GL_UNSIGNED_BYTE, width > 0 && height > 0 ? rgba.data() : nullptr);
+    });
+}
+
+void copy_texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x,
+                            GLint y, GLsizei width, GLsizei height) {
+    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    const std::vector<unsigned char> rgba = read_framebuffer(x, y, width, height);
+    with_unpack(tightly_packed(), [&] {
+        texture_sub_image(target, level, xoffset, yoffset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                          rgba.data());
+    });
 }
 
 }  // namespace zelvar::gl11
@@ -309,6 +453,7 @@ void GLAPIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
         if (name == 0 || it == gl.textures.end()) continue;
         if (it->second.es_name) es.DeleteTextures(1, &it->second.es_name);
         gl.textures.erase(it);
+        if (gl.bound_texture_1d == name) gl.bound_texture_1d = 0;
         if (gl.bound_texture == name) {
             // Deleting the bound texture binds the default one.
             gl.bound_texture = 0;
@@ -327,7 +472,18 @@ GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
 void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
     ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
+    // A texture keeps the dimensions it was first bound with.
+    auto it = gl.textures.find(texture);
+    if (texture != 0 && it != gl.textures.end() && it->second.target != 0 &&
+        it->second.target != target)
+        return record_error(GL_INVALID_OPERATION);
+    if (target == GL_TEXTURE_1D) {
+        gl.bound_texture_1d = texture;
+        texture_of(GL_TEXTURE_1D).target = target;
+        return;
+    }
     gl.bound_texture = texture;
+    bound_texture().target = target;
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
@@ -432,43 +588,9 @@ void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, G
         });
     });
     if (refused_inside_begin_end()) return;
-    const bool proxy = target == GL_PROXY_TEXTURE_2D;
-    if (!proxy && !valid_target(target)) return;
-    // Depth values have no place in a colour texture.
-    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
-    if (format_components(format) == 0 || type_size(type) == 0)
+    if (target != GL_PROXY_TEXTURE_2D && target != GL_TEXTURE_2D)
         return record_error(GL_INVALID_ENUM);
-    const GLenum base = base_format(internalformat);
-    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
-        width < 2 * border || height < 2 * border)
-        return record_error(GL_INVALID_VALUE);
-    GLint max_size = 0;
-    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
-    // ES has no texture borders: the border texels are left out.
-    const int w = width - 2 * border, h = height - 2 * border;
-    if (proxy) {
-        // Only asks whether such an image fits: nothing is stored.
-        gl.proxy_levels[static_cast<std::size_t>(level)] =
-            too_large ? TextureLevel{}
-                      : TextureLevel{w, h, base, static_cast<GLenum>(internalformat), {}};
-        return;
-    }
-    if (too_large) return record_error(GL_INVALID_VALUE);
-
-    Texture& t = bound_texture();
-    const EsFormat out = es_format(base);
-    std::vector<unsigned char> data;
-    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
-    es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
-                  GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
-    // Without pixels the image is undefined; zeros stand for it.
-    if (data.empty())
-        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
-                        static_cast<std::size_t>(out.components),
-                    0);
-    t.levels[level] =
-        TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
+    texture_image(target, level, internalformat, width, height, border, format, type, pixels);
 }
 
 void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
@@ -480,89 +602,43 @@ void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint
                             image.pixels());
         });
     });
-    if (refused_inside_begin_end() || !valid_target(target)) return;
-    if (format_components(format) == 0 || type_size(type) == 0)
-        return record_error(GL_INVALID_ENUM);
-    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
-        return record_error(GL_INVALID_VALUE);
-    Texture& t = bound_texture();
-    const TextureLevel& l = t.levels[static_cast<std::size_t>(level)];
-    if (l.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
-    if (xoffset < 0 || yoffset < 0 || xoffset + width > l.width || yoffset + height > l.height)
-        return record_error(GL_INVALID_VALUE);
-    if (width == 0 || height == 0 || !pixels) return;
-    const EsFormat out = es_format(l.base_format);
-    const std::vector<unsigned char> data =
-        convert_image(pixels, width, height, 0, format, type, l.base_format);
-    es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
-                     GL_UNSIGNED_BYTE, data.data());
-    TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
-    const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
-    for (int y = 0; y < height; ++y) {
-        const std::size_t to =
-            (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
-             static_cast<std::size_t>(xoffset)) *
-            static_cast<std::size_t>(out.components);
-        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
-                    row, kept.texels.begin() + static_cast<std::ptrdiff_t>(to));
-    }
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    texture_sub_image(target, level, xoffset, yoffset, width, height, format, type, pixels);
 }
 
 void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
                                  GLint y, GLsizei width, GLsizei height, GLint border) {
     ZELVAR_COMPILED(
         [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
-    if (refused_inside_begin_end() || !valid_target(target)) return;
-    // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
-    if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
-        return record_error(GL_INVALID_ENUM);
-    if (level < 0 || level >= kMaxTextureLevels || (border != 0 && border != 1) ||
-        width < 2 * border || height < 2 * border)
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if ((border != 0 && border != 1) || width < 2 * border || height < 2 * border)
         return record_error(GL_INVALID_VALUE);
-    // The framebuffer's pixels read back, then handed over as an image of
-    // the internal format (ES copies only formats its framebuffer holds).
-    const int w = width - 2 * border, h = height - 2 * border;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (w > 0 && h > 0) {
-        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        es.ReadPixels(x + border, y + border, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    }
-    without_recording([&] {
-        with_unpack(tightly_packed(), [&] {
-            glTexImage2D(target, level, static_cast<GLint>(internalformat), w, h, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, w > 0 && h > 0 ? rgba.data() : nullptr);
-        });
-    });
+    // The border's pixels are left out, as for images.
+    copy_texture_image(target, level, internalformat, x + border, y + border, width - 2 * border,
+                       height - 2 * border);
 }
 
 void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
                                     GLint x, GLint y, GLsizei width, GLsizei height) {
     ZELVAR_COMPILED(
         [=] { glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, width, height); });
-    if (refused_inside_begin_end() || !valid_target(target)) return;
-    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(height) * 4);
-    if (width > 0 && height > 0) {
-        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    }
-    without_recording([&] {
-        with_unpack(tightly_packed(), [&] {
-            glTexSubImage2D(target, level, xoffset, yoffset, width, height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, rgba.data());
-        });
-    });
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    copy_texture_sub_image(target, level, xoffset, yoffset, x, y, width, height);
 }
 
 void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
     if (refused_inside_begin_end()) return;
-    if (target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D)
+    if (target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D && target != GL_TEXTURE_1D &&
+        target != GL_PROXY_TEXTURE_1D)
         return record_error(GL_INVALID_ENUM);
     if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
     const auto index = static_cast<std::size_t>(level);
-    const TextureLevel& l =
-        target == GL_PROXY_TEXTURE_2D ? gl.proxy_levels[index] : bound_texture().levels[index];
+    const TextureLevel& l = target == GL_PROXY_TEXTURE_2D   ? gl.proxy_levels[index]
+                            : target == GL_PROXY_TEXTURE_1D ? gl.proxy_levels_1d[index]
+                                                            : texture_of(target).levels[index];
     // Each component is kept in 8 bits.
     const GLenum b = l.base_format;
     const bool color = b == GL_RGB || b == GL_RGBA;
@@ -609,7 +685,7 @@ void GLAPIENTRY glGetTexImage(GLenum target, GLint level, GLenum format, GLenum 
     if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
     if (format_components(format) == 0 || type_size(type) == 0)
         return record_error(GL_INVALID_ENUM);
-    const TextureLevel& l = bound_texture().levels[static_cast<std::size_t>(level)];
+    const TextureLevel& l = texture_of(target).levels[static_cast<std::size_t>(level)];
     if (l.base_format == 0 || !pixels) return;
     // Texels become red, green, blue, alpha as OpenGL reads textures back:
     // luminance and intensity go to red alone, a missing alpha is 1.
@@ -677,7 +753,7 @@ void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pnam
 
 void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
     if (refused_inside_begin_end() || !valid_target(target)) return;
-    const Texture& t = bound_texture();
+    const Texture& t = texture_of(target);
     switch (pname) {
         case GL_TEXTURE_MIN_FILTER:
             *params = static_cast<GLint>(t.min_filter);

@@ -23,8 +23,6 @@ TEST_F(Exact, WhatEsCannotDrawIsRefusedWithOneLine) {
     GLubyte pixels[16] = {};
     const Refused cases[] = {
         {[] { glEnable(GL_LINE_SMOOTH); }, GL_INVALID_ENUM, "antialiased lines"},
-        {[] { glEnable(GL_TEXTURE_1D); }, GL_INVALID_ENUM, "one-dimensional textures"},
-        {[] { glAccum(GL_ACCUM, 1); }, GL_INVALID_OPERATION, "the accumulation buffer"},
         {[] { glDrawBuffer(GL_FRONT); }, GL_INVALID_OPERATION, "drawing into buffers"},
         {[&] { glReadPixels(0, 0, 1, 1, GL_COLOR_INDEX, GL_UNSIGNED_BYTE, pixels); },
          GL_INVALID_OPERATION, "colour index mode"},
