@@ -291,10 +291,10 @@ void write_values(int width, int height, const std::vector<double>& values, bool
     if (depth) {
         float colour[4];
         shaded_raster_color(colour);
-        std::vector<Vertex> points;
-        points.reserve(fragments.size());
-        for (const PixelValue& f : fragments)
-            points.push_back(point(extent, f.x, f.y, f.value, colour));
+        std::vector<Vertex> points(fragments.size());
+        std::transform(
+            fragments.begin(), fragments.end(), points.begin(),
+            [&](const PixelValue& f) { return point(extent, f.x, f.y, f.value, colour); });
         draw_points(extent, points);
     } else {
         std::map<std::uint32_t, std::vector<Vertex>> by_index;
@@ -418,7 +418,8 @@ void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLe
     if (width == 0 || height == 0 || !pixels) return;
     std::vector<double> values = unpack_values(pixels, width, height, type, depth);
     const GLint bits = buffer_bits(depth);
-    for (double& v : values) v = transfer(v, depth, bits);
+    std::transform(values.begin(), values.end(), values.begin(),
+                   [&](double v) { return transfer(v, depth, bits); });
     write_values(width, height, values, depth);
 }
 

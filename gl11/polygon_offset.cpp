@@ -15,10 +15,12 @@ namespace {
 
 // Window x, y and depth of a vertex (w > 0 assumed; else all 0).
 std::array<double, 3> window_of(const Matrix& mvp, const float* p) {
-    double clip[4];
+    double clip[4] = {0, 0, 0, 0};
     for (int row = 0; row < 4; ++row)
-        clip[row] = double{mvp.m[row]} * p[0] + double{mvp.m[4 + row]} * p[1] +
-                    double{mvp.m[8 + row]} * p[2] + double{mvp.m[12 + row]} * p[3];
+        clip[row] = static_cast<double>(mvp.m[row]) * p[0] +
+                    static_cast<double>(mvp.m[4 + row]) * p[1] +
+                    static_cast<double>(mvp.m[8 + row]) * p[2] +
+                    static_cast<double>(mvp.m[12 + row]) * p[3];
     if (!(clip[3] > 0)) return {0, 0, 0};
     const double n = gl.depth_range[0], f = gl.depth_range[1];
     return {gl.viewport[0] + (clip[0] / clip[3] + 1) * gl.viewport[2] / 2,
@@ -42,8 +44,9 @@ bool outline_offset_enabled(GLenum mode) {
 
 float outline_depth_offset(const std::vector<std::size_t>& corners) {
     const Matrix mvp = gl.projection.top() * gl.modelview.top();
-    std::vector<std::array<double, 3>> w;
-    for (std::size_t c : corners) w.push_back(window_of(mvp, gl.vertices[c].position));
+    std::vector<std::array<double, 3>> w(corners.size());
+    std::transform(corners.begin(), corners.end(), w.begin(),
+                   [&](std::size_t c) { return window_of(mvp, gl.vertices[c].position); });
     // The largest of |dz/dx| and |dz/dy| over the polygon's plane, from the
     // first corners that span it.
     double slope = 0;

@@ -56,7 +56,7 @@ void GLAPIENTRY glGetPolygonStipple(GLubyte* mask) {
     // Packed one bit a pixel, most significant first, rows of 4 bytes as
     // the default pack state lays them out.
     std::fill(mask, mask + 128, 0);
-    for (std::size_t i = 0; i < 32 * 32; ++i)
+    for (std::size_t i = 0; i < std::size_t{32} * 32; ++i)
         if (gl.polygon_stipple[i]) mask[i / 8] |= static_cast<GLubyte>(0x80 >> (i % 8));
 }
 

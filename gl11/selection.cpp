@@ -29,8 +29,9 @@ struct ClipVertex {
 
 void transform(const Matrix& m, const float* v, double* out) {
     for (int row = 0; row < 4; ++row)
-        out[row] = double{m.m[row]} * v[0] + double{m.m[4 + row]} * v[1] +
-                   double{m.m[8 + row]} * v[2] + double{m.m[12 + row]} * v[3];
+        out[row] = static_cast<double>(m.m[row]) * v[0] + static_cast<double>(m.m[4 + row]) * v[1] +
+                   static_cast<double>(m.m[8 + row]) * v[2] +
+                   static_cast<double>(m.m[12 + row]) * v[3];
 }
 
 ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
@@ -41,7 +42,8 @@ ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
     transform(gl.projection.top(), eye, c.clip);
     // The colour as the program gave it: the subset lights in its shader,
     // as for the raster position.
-    for (int i = 0; i < 4; ++i) c.color[i] = std::clamp(double{colour_source.color[i]}, 0.0, 1.0);
+    for (int i = 0; i < 4; ++i)
+        c.color[i] = std::clamp(static_cast<double>(colour_source.color[i]), 0.0, 1.0);
     transform(gl.texture_matrix.top(), v.texcoord, c.texcoord);
     return c;
 }
@@ -217,8 +219,9 @@ bool front_facing(const std::vector<ClipVertex>& corners) {
 // its corners by its face's polygon mode; edge flags apply when EDGE_FLAGS.
 void polygon(const Planes& planes, const std::vector<std::size_t>& corners, std::size_t provoking,
              bool edge_flags) {
-    std::vector<ClipVertex> v;
-    for (std::size_t c : corners) v.push_back(vertex_at(c, provoking));
+    std::vector<ClipVertex> v(corners.size());
+    std::transform(corners.begin(), corners.end(), v.begin(),
+                   [&](std::size_t c) { return vertex_at(c, provoking); });
     const bool front = front_facing(v);
     if (is_enabled(GL_CULL_FACE) &&
         (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
