@@ -118,8 +118,9 @@ void return_pixels(const Region& r, float value) {
                 *out++ = static_cast<unsigned char>(
                     std::lround(std::clamp(value * a[k], 0.0f, 1.0f) * 255.0f));
         }
-    // Drawn as a pixel rectangle over the whole framebuffer's viewport, with
-    // the per-fragment operations OpenGL leaves out of GL_RETURN off.
+    // Drawn as a pixel rectangle at the region's corner (the viewport set to
+    // the whole buffer, so that an empty one does not stop it), with the
+    // per-fragment operations OpenGL leaves out of GL_RETURN off.
     GLint viewport[4];
     float raster_position[4], zoom[2];
     std::copy(gl.viewport, gl.viewport + 4, viewport);
@@ -132,12 +133,11 @@ void return_pixels(const Region& r, float value) {
     gl.raster_position[1] = static_cast<float>(r.y);
     gl.raster_position[2] = gl.depth_range[0];
     gl.pixel_zoom[0] = gl.pixel_zoom[1] = 1;
-    es.Viewport(0, 0, gl.accum_size[0], gl.accum_size[1]);
     for (GLenum cap : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) es.Disable(cap);
     draw_pixel_rectangle(bytes, r.width, r.height);
     for (GLenum cap : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) enable_es(cap, is_enabled(cap));
-    es.Viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     std::copy(viewport, viewport + 4, gl.viewport);
+    es.Viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     std::copy(raster_position, raster_position + 4, gl.raster_position);
     std::copy(zoom, zoom + 2, gl.pixel_zoom);
 }

@@ -123,18 +123,8 @@ void unpack_bitmap(const unsigned char* pixels, int width, int height, int borde
     const PixelStore& u = gl.unpack;
     const std::size_t stride = bitmap_stride(u, width + 2 * border);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, out += 4) {
-            const auto bit = static_cast<std::size_t>(x) + static_cast<std::size_t>(border) +
-                             static_cast<std::size_t>(u.skip_pixels);
-            const unsigned char byte =
-                pixels[(static_cast<std::size_t>(y) + static_cast<std::size_t>(border) +
-                        static_cast<std::size_t>(u.skip_rows)) *
-                           stride +
-                       bit / 8];
-            const int shift =
-                u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
-            index_to_rgba((byte >> shift) & 1, out);
-        }
+        for (int x = 0; x < width; ++x, out += 4)
+            index_to_rgba(bitmap_bit(pixels, u, stride, x + border, y + border) ? 1 : 0, out);
 }
 
 namespace {
@@ -216,6 +206,15 @@ int select_components(const float* rgba, GLenum format, float* c) {
 }
 
 }  // namespace
+
+bool bitmap_bit(const unsigned char* bits, const PixelStore& u, std::size_t stride, int x, int y) {
+    const std::size_t bit = static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
+    const unsigned char byte =
+        bits[(static_cast<std::size_t>(y) + static_cast<std::size_t>(u.skip_rows)) * stride +
+             bit / 8];
+    const int shift = u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
+    return ((byte >> shift) & 1) != 0;
+}
 
 std::size_t bitmap_stride(const PixelStore& store, int width) {
     const std::size_t row_bits =

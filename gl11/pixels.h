@@ -16,6 +16,9 @@ int format_components(GLenum format);
 // Bytes from one row of a WIDTH-bit-wide bitmap to the next under the
 // unpack state U.
 std::size_t bitmap_stride(const PixelStore& u, int width);
+// Whether the bit of pixel X, Y (from the image's first row and pixel, the
+// unpack state's skips added) is set in BITS, rows STRIDE bytes apart.
+bool bitmap_bit(const unsigned char* bits, const PixelStore& u, std::size_t stride, int x, int y);
 // A WIDTH x HEIGHT bitmap (one bit a pixel, rows as the unpack state lays
 // them out) as bytes, bottom row first: 255 where the bit is set, else 0.
 std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height);

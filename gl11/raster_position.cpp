@@ -18,14 +18,9 @@ std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int heigh
     const std::size_t stride = bitmap_stride(u, width);
     std::vector<unsigned char> mask(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::size_t bit =
-                static_cast<std::size_t>(x) + static_cast<std::size_t>(u.skip_pixels);
-            const GLubyte byte = bits[static_cast<std::size_t>(y + u.skip_rows) * stride + bit / 8];
-            const int shift =
-                u.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
-            mask[static_cast<std::size_t>(y) * width + x] = (byte >> shift) & 1 ? 255 : 0;
-        }
+        for (int x = 0; x < width; ++x)
+            mask[static_cast<std::size_t>(y) * width + x] =
+                bitmap_bit(bits, u, stride, x, y) ? 255 : 0;
     return mask;
 }
 
