@@ -24,7 +24,7 @@ set(ZELVAR_WEB_ASSETS gray11.bmp Floor04.bmp Hred24.bmp)
 
 # The fog scene example needs display lists, fog and vertex arrays from the
 # subset; a subset without them leaves that example out of the browser build.
-file(GLOB gl11_sources ${PROJECT_SOURCE_DIR}/gl11/*.cpp)
+file(GLOB_RECURSE gl11_sources ${PROJECT_SOURCE_DIR}/gl11/*.cpp)
 set(gl11_text "")
 foreach(source ${gl11_sources})
   file(READ ${source} text)
