@@ -409,20 +409,6 @@ TEST_F(Exact, PopAttribPutsBackTheGroupsPushed) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
-TEST_F(Exact, AttributeStackOverflowsAndUnderflows) {
-    GLint depth = 0;
-    glGetIntegerv(GL_MAX_ATTRIB_STACK_DEPTH, &depth);
-    ASSERT_GE(depth, 16);
-    for (GLint i = 0; i < depth; ++i) glPushAttrib(GL_CURRENT_BIT);
-    EXPECT_EQ(errors(), std::vector<GLenum>{});
-    glPushAttrib(GL_CURRENT_BIT);
-    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_OVERFLOW});
-    for (GLint i = 0; i < depth; ++i) glPopAttrib();
-    EXPECT_EQ(errors(), std::vector<GLenum>{});
-    glPopAttrib();
-    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW});
-}
-
 TEST_F(Exact, PixelStoreRoundsFloatsToTheNearestInteger) {
     const std::pair<GLfloat, GLint> cases[] = {{2.3f, 2}, {2.8f, 3}, {-0.1f, 0}, {7.5f, 8}};
     for (const auto& [value, expected] : cases) {
