@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exact_fixture.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -475,15 +476,7 @@ TEST_F(Exact, TexturesReportBitsForTheComponentsTheirFormatHas) {
 }
 
 // Covers the whole viewport with the bound texture's middle texel.
-void fill_with_middle_texel() {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.5f, 0.5f);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
-}
+void fill_with_middle_texel() { textured_square(0.5f, 0.5f, 0.5f, 0.5f); }
 
 TEST_F(Exact, CopyTexImageTakesSizedFormats) {
     glClearColor(0.2f, 0.4f, 0.6f, 0.8f);
