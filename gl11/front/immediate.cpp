@@ -111,8 +111,9 @@ void emit(GLenum mode, const std::vector<Piece>& pieces) {
     if (mode == GL_LINES && is_enabled(GL_LINE_STIPPLE)) {
         // The stipple goes on along strips, loops and outlines and starts
         // again where a new line begins.
-        std::vector<bool> restarts;
-        for (const Piece& piece : pieces) restarts.push_back(piece.restart);
+        std::vector<bool> restarts(pieces.size());
+        std::transform(pieces.begin(), pieces.end(), restarts.begin(),
+                       [](const Piece& piece) { return piece.restart; });
         measure_line_stipple(out, restarts);
     }
     draw(mode, out);
