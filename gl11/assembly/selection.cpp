@@ -1,8 +1,8 @@
-// Selection and feedback: in GL_SELECT or GL_FEEDBACK mode each primitive is
-// transformed, culled and clipped on the CPU (against the view volume and
-// the enabled clip planes) instead of being drawn; selection records the
-// window depths it reached under the name stack, feedback writes its
-// vertices with their tokens.
+// Selection and feedback: in GL_SELECT or GL_FEEDBACK mode each piece of a
+// primitive, as primitive assembly cuts and culls it, is transformed and
+// clipped on the CPU (against the view volume and the enabled clip planes)
+// instead of being drawn; selection records the window depths it reached
+// under the name stack, feedback writes its vertices with their tokens.
 #include "assembly/selection.h"
 
 #include <algorithm>
