@@ -1,15 +1,17 @@
-// Selection and feedback: in GL_SELECT or GL_FEEDBACK mode each primitive is
-// transformed, culled and clipped on the CPU (against the view volume and
-// the enabled clip planes) instead of being drawn; selection records the
-// window depths it reached under the name stack, feedback writes its
-// vertices with their tokens.
+// Selection and feedback: in GL_SELECT or GL_FEEDBACK mode each piece of a
+// primitive, as primitive assembly cuts and culls it, is transformed and
+// clipped on the CPU (against the view volume and the enabled clip planes)
+// instead of being drawn; selection records the window depths it reached
+// under the name stack, feedback writes its vertices with their tokens.
 #include "assembly/selection.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
+#include "assembly/primitives.h"
 #include "context/context.h"
 #include "context/recording.h"
 
@@ -27,24 +29,20 @@ struct ClipVertex {
     double texcoord[4];
 };
 
-void transform(const Matrix& m, const float* v, double* out) {
-    for (int row = 0; row < 4; ++row)
-        out[row] = static_cast<double>(m.m[row]) * v[0] + static_cast<double>(m.m[4 + row]) * v[1] +
-                   static_cast<double>(m.m[8 + row]) * v[2] +
-                   static_cast<double>(m.m[12 + row]) * v[3];
-}
-
 ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
     ClipVertex c{};
-    transform(gl.modelview.top(), v.position, c.eye);
-    float eye[4];
-    for (int i = 0; i < 4; ++i) eye[i] = static_cast<float>(c.eye[i]);
-    transform(gl.projection.top(), eye, c.clip);
+    const auto eye = transform<double>(gl.modelview.top(), v.position);
+    std::copy(eye.begin(), eye.end(), c.eye);
+    float eye_float[4];
+    std::copy(eye.begin(), eye.end(), eye_float);
+    const auto clip = transform<double>(gl.projection.top(), eye_float);
+    std::copy(clip.begin(), clip.end(), c.clip);
     // The colour as the program gave it: the subset lights in its shader,
     // as for the raster position.
     for (int i = 0; i < 4; ++i)
         c.color[i] = std::clamp(static_cast<double>(colour_source.color[i]), 0.0, 1.0);
-    transform(gl.texture_matrix.top(), v.texcoord, c.texcoord);
+    const auto texcoord = transform<double>(gl.texture_matrix.top(), v.texcoord);
+    std::copy(texcoord.begin(), texcoord.end(), c.texcoord);
     return c;
 }
 
@@ -119,10 +117,7 @@ bool clip_line(const Planes& planes, ClipVertex& a, ClipVertex& b) {
 // Window coordinates x, y, z of a clipped vertex.
 std::array<double, 3> window(const ClipVertex& v) {
     const double w = v.clip[3] != 0 ? v.clip[3] : 1;
-    const double near = gl.depth_range[0], far = gl.depth_range[1];
-    return {gl.viewport[0] + (v.clip[0] / w + 1) * gl.viewport[2] / 2,
-            gl.viewport[1] + (v.clip[1] / w + 1) * gl.viewport[3] / 2,
-            near + (v.clip[2] / w + 1) * (far - near) / 2};
+    return to_window<double>({v.clip[0], v.clip[1], v.clip[2], w}, gl.viewport, gl.depth_range);
 }
 
 void put_select(GLuint value) {
@@ -188,108 +183,43 @@ void emit(GLenum token, const std::vector<ClipVertex>& vertices) {
     for (const ClipVertex& v : vertices) feed_vertex(v);
 }
 
-void point(const Planes& planes, const ClipVertex& v) {
-    if (inside(planes, v)) emit(GL_POINT_TOKEN, {v});
-}
-
-// A segment; RESET marks the first of a line, where the stipple restarts.
-void line(const Planes& planes, ClipVertex a, ClipVertex b, bool reset) {
-    if (clip_line(planes, a, b)) emit(reset ? GL_LINE_RESET_TOKEN : GL_LINE_TOKEN, {a, b});
-}
-
 // The vertex I of the primitive, coloured as PROVOKING under flat shading.
 ClipVertex vertex_at(std::size_t i, std::size_t provoking) {
     const bool flat = gl.shade_model == GL_FLAT;
     return clip_vertex(gl.vertices[i], gl.vertices[flat ? provoking : i]);
 }
 
-// Whether the polygon faces the viewer, by its signed area in window
-// coordinates.
-bool front_facing(const std::vector<ClipVertex>& corners) {
-    double area = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const auto a = window(corners[i]);
-        const auto b = window(corners[(i + 1) % corners.size()]);
-        area += a[0] * b[1] - b[0] * a[1];
+// Each piece of the primitive, clipped: a hit in selection mode, its token
+// and vertices in feedback mode.
+class ClippedPieces final : public PrimitiveSink {
+  public:
+    void point(const Point& p) override {
+        const ClipVertex v = vertex_at(p.vertex, p.provoking);
+        if (inside(planes_, v)) emit(GL_POINT_TOKEN, {v});
     }
-    return gl.front_face == GL_CCW ? area > 0 : area < 0;
-}
+    // The first segment of a line (where the stipple restarts) has a token
+    // of its own.
+    void segment(const Segment& s) override {
+        ClipVertex a = vertex_at(s.a, s.provoking), b = vertex_at(s.b, s.provoking);
+        if (clip_line(planes_, a, b)) emit(s.restart ? GL_LINE_RESET_TOKEN : GL_LINE_TOKEN, {a, b});
+    }
+    void polygon(const Polygon& p) override {
+        std::vector<ClipVertex> v(p.count);
+        for (std::size_t k = 0; k < p.count; ++k) v[k] = vertex_at(p.corners[k], p.provoking);
+        emit(GL_POLYGON_TOKEN, clip_polygon(planes_, std::move(v)));
+    }
 
-// A polygon of the primitive: culled, then filled, outlined or marked at
-// its corners by its face's polygon mode; edge flags apply when EDGE_FLAGS.
-void polygon(const Planes& planes, const std::vector<std::size_t>& corners, std::size_t provoking,
-             bool edge_flags) {
-    std::vector<ClipVertex> v(corners.size());
-    std::transform(corners.begin(), corners.end(), v.begin(),
-                   [&](std::size_t c) { return vertex_at(c, provoking); });
-    const bool front = front_facing(v);
-    if (is_enabled(GL_CULL_FACE) &&
-        (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
-        return;
-    const GLenum mode = gl.polygon_mode[front ? 0 : 1];
-    if (mode == GL_FILL) return emit(GL_POLYGON_TOKEN, clip_polygon(planes, v));
-    bool first = true;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (edge_flags && !gl.edge_flags[corners[k]]) continue;
-        if (mode == GL_POINT) {
-            point(planes, v[k]);
-        } else {
-            line(planes, v[k], v[(k + 1) % v.size()], first);
-            first = false;
-        }
-    }
-}
+  private:
+    const Planes planes_ = planes_in_force();
+};
 
 }  // namespace
 
 GLenum render_mode() { return gl.render_mode.mode; }
 
 void select_or_feed_back() {
-    const Planes planes = planes_in_force();
-    const std::size_t n = gl.vertices.size();
-    switch (gl.primitive) {
-        case GL_POINTS:
-            for (std::size_t i = 0; i < n; ++i) point(planes, vertex_at(i, i));
-            return;
-        case GL_LINES:
-            for (std::size_t i = 0; i + 1 < n; i += 2)
-                line(planes, vertex_at(i, i + 1), vertex_at(i + 1, i + 1), true);
-            return;
-        case GL_LINE_STRIP:
-        case GL_LINE_LOOP:
-            for (std::size_t i = 0; i + 1 < n; ++i)
-                line(planes, vertex_at(i, i + 1), vertex_at(i + 1, i + 1), i == 0);
-            if (gl.primitive == GL_LINE_LOOP && n >= 2)
-                line(planes, vertex_at(n - 1, 0), vertex_at(0, 0), false);
-            return;
-        case GL_TRIANGLES:
-            for (std::size_t i = 0; i + 2 < n; i += 3)
-                polygon(planes, {i, i + 1, i + 2}, i + 2, true);
-            return;
-        case GL_TRIANGLE_STRIP:
-            for (std::size_t i = 0; i + 2 < n; ++i)
-                polygon(planes,
-                        i % 2 ? std::vector<std::size_t>{i + 1, i, i + 2}
-                              : std::vector<std::size_t>{i, i + 1, i + 2},
-                        i + 2, false);
-            return;
-        case GL_TRIANGLE_FAN:
-            for (std::size_t i = 1; i + 1 < n; ++i) polygon(planes, {0, i, i + 1}, i + 1, false);
-            return;
-        case GL_QUADS:
-            for (std::size_t i = 0; i + 3 < n; i += 4)
-                polygon(planes, {i, i + 1, i + 2, i + 3}, i + 3, true);
-            return;
-        case GL_QUAD_STRIP:
-            for (std::size_t i = 0; i + 3 < n; i += 2)
-                polygon(planes, {i, i + 1, i + 3, i + 2}, i + 3, false);
-            return;
-        default:  // GL_POLYGON
-            if (n < 3) return;
-            std::vector<std::size_t> corners(n);
-            for (std::size_t i = 0; i < n; ++i) corners[i] = i;
-            return polygon(planes, corners, 0, true);
-    }
+    ClippedPieces pieces;
+    assemble_primitive(pieces, Facing::on_cpu);
 }
 
 void select_or_feed_back_raster(GLfloat token) {

@@ -13,18 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace zelvar::gl11 {
+#include "context/matrix.h"
 
-// Column-major 4x4 matrix, single precision as OpenGL keeps it.
-struct Matrix {
-    std::array<float, 16> m;
-};
-Matrix identity_matrix();
-Matrix operator*(const Matrix& a, const Matrix& b);
-// The inverse of M; the identity when M has none.
-Matrix inverse(const Matrix& m);
-// The plane (a, b, c, d) given under the modelview M, in eye coordinates.
-void plane_to_eye(const Matrix& m, const double* plane, float* eye);
+namespace zelvar::gl11 {
 
 struct MatrixStack {
     explicit MatrixStack(std::size_t max) : entries{identity_matrix()}, max_depth(max) {}

@@ -13,14 +13,11 @@ namespace {
 
 // Window x and y of V; false when it lies behind the eye.
 bool window_xy(const Matrix& mvp, const Vertex& v, float out[2]) {
-    float clip[4];
-    for (int row = 0; row < 4; ++row)
-        clip[row] = mvp.m[row] * v.position[0] + mvp.m[4 + row] * v.position[1] +
-                    mvp.m[8 + row] * v.position[2] + mvp.m[12 + row] * v.position[3];
+    const auto clip = transform(mvp, v.position);
     if (!(clip[3] > 0)) return false;
-    for (int a = 0; a < 2; ++a)
-        out[a] = static_cast<float>(gl.viewport[a]) +
-                 (clip[a] / clip[3] + 1) * static_cast<float>(gl.viewport[2 + a]) / 2;
+    const auto window = to_window(clip, gl.viewport, gl.depth_range);
+    out[0] = window[0];
+    out[1] = window[1];
     return true;
 }
 

@@ -25,18 +25,15 @@ void covered_rect(const std::vector<Vertex>& vertices, int out[4]) {
     float box_lo[2] = {hi[0], hi[1]}, box_hi[2] = {lo[0], lo[1]};
     bool bounded = !vertices.empty();
     for (const Vertex& v : vertices) {
-        float clip[4];
-        for (int row = 0; row < 4; ++row)
-            clip[row] = mvp.m[row] * v.position[0] + mvp.m[4 + row] * v.position[1] +
-                        mvp.m[8 + row] * v.position[2] + mvp.m[12 + row] * v.position[3];
+        const auto clip = transform(mvp, v.position);
         if (!(clip[3] > 0)) {
             bounded = false;
             break;
         }
+        const auto window = to_window(clip, vp, gl.depth_range);
         for (int a = 0; a < 2; ++a) {
-            const float w = vp[a] + (clip[a] / clip[3] + 1) * vp[2 + a] / 2;
-            box_lo[a] = std::min(box_lo[a], w - margin);
-            box_hi[a] = std::max(box_hi[a], w + margin);
+            box_lo[a] = std::min(box_lo[a], window[a] - margin);
+            box_hi[a] = std::max(box_hi[a], window[a] + margin);
         }
     }
     for (int a = 0; a < 2; ++a) {

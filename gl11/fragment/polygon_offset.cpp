@@ -15,17 +15,9 @@ namespace {
 
 // Window x, y and depth of a vertex (w > 0 assumed; else all 0).
 std::array<double, 3> window_of(const Matrix& mvp, const float* p) {
-    double clip[4] = {0, 0, 0, 0};
-    for (int row = 0; row < 4; ++row)
-        clip[row] = static_cast<double>(mvp.m[row]) * p[0] +
-                    static_cast<double>(mvp.m[4 + row]) * p[1] +
-                    static_cast<double>(mvp.m[8 + row]) * p[2] +
-                    static_cast<double>(mvp.m[12 + row]) * p[3];
+    const auto clip = transform<double>(mvp, p);
     if (!(clip[3] > 0)) return {0, 0, 0};
-    const double n = gl.depth_range[0], f = gl.depth_range[1];
-    return {gl.viewport[0] + (clip[0] / clip[3] + 1) * gl.viewport[2] / 2,
-            gl.viewport[1] + (clip[1] / clip[3] + 1) * gl.viewport[3] / 2,
-            n + (clip[2] / clip[3] + 1) * (f - n) / 2};
+    return to_window(clip, gl.viewport, gl.depth_range);
 }
 
 // The smallest depth difference the depth buffer holds apart.
@@ -42,10 +34,10 @@ bool outline_offset_enabled(GLenum mode) {
            (mode == GL_POINT && is_enabled(GL_POLYGON_OFFSET_POINT));
 }
 
-float outline_depth_offset(const std::vector<std::size_t>& corners) {
+float outline_depth_offset(const std::size_t* corners, std::size_t count) {
     const Matrix mvp = gl.projection.top() * gl.modelview.top();
-    std::vector<std::array<double, 3>> w(corners.size());
-    std::transform(corners.begin(), corners.end(), w.begin(),
+    std::vector<std::array<double, 3>> w(count);
+    std::transform(corners, corners + count, w.begin(),
                    [&](std::size_t c) { return window_of(mvp, gl.vertices[c].position); });
     // The largest of |dz/dx| and |dz/dy| over the polygon's plane, from the
     // first corners that span it.

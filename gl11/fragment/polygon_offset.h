@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 
 #include <cstddef>
-#include <vector>
 
 namespace zelvar::gl11 {
 
@@ -15,9 +14,9 @@ namespace zelvar::gl11 {
 // offset from the CPU.
 bool outline_offset_enabled(GLenum mode);
 
-// The offset in window depth of the polygon whose CORNERS index
+// The offset in window depth of the polygon whose COUNT CORNERS index
 // gl.vertices: factor * its largest depth slope + units * the depth
 // buffer's resolution.
-float outline_depth_offset(const std::vector<std::size_t>& corners);
+float outline_depth_offset(const std::size_t* corners, std::size_t count);
 
 }  // namespace zelvar::gl11

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "assembly/primitives.h"
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/recording.h"
 #include "fragment/line_stipple.h"
-#include "fragment/polygon_offset.h"
 
 namespace zelvar::gl11 {
 
@@ -23,77 +23,34 @@ struct Piece {
     std::size_t index[3];
     std::size_t provoking;
     float depth_offset = 0;  // polygon offset of a polygon's points or outline
+    bool restart = false;    // a line where the stipple starts again
 };
 
-void add_triangle(std::vector<Piece>& out, std::size_t a, std::size_t b, std::size_t c,
-                  std::size_t provoking) {
-    out.push_back({{a, b, c}, provoking});
-}
+// The ES points, lines and triangles of a primitive, kept between draws so
+// that their storage is reused.
+class EsPieces final : public PrimitiveSink {
+  public:
+    std::vector<Piece> triangles, lines, points;
 
-// Quad a, b, c, d (its winding kept) as the two triangles Mesa also cuts it
-// into, along the diagonal a-c: where the corner colours differ, the
-// diagonal shows.
-void add_quad(std::vector<Piece>& out, std::size_t a, std::size_t b, std::size_t c, std::size_t d,
-              std::size_t provoking) {
-    add_triangle(out, a, b, c, provoking);
-    add_triangle(out, a, c, d, provoking);
-}
-
-// The triangles (or lines, or points) of a primitive of N vertices, into
-// OUT; pieces that lack vertices are dropped as OpenGL drops them.
-void cut(GLenum primitive, std::size_t n, std::vector<Piece>& out) {
-    out.clear();
-    switch (primitive) {
-        case GL_POINTS:
-            for (std::size_t i = 0; i < n; ++i) out.push_back({{i, i, i}, i});
-            break;
-        case GL_LINES:
-            for (std::size_t i = 0; i + 1 < n; i += 2) out.push_back({{i, i + 1, 0}, i + 1});
-            break;
-        case GL_LINE_STRIP:
-        case GL_LINE_LOOP:
-            for (std::size_t i = 0; i + 1 < n; ++i) out.push_back({{i, i + 1, 0}, i + 1});
-            if (primitive == GL_LINE_LOOP && n >= 2) out.push_back({{n - 1, 0, 0}, 0});
-            break;
-        case GL_TRIANGLES:
-            for (std::size_t i = 0; i + 2 < n; i += 3) add_triangle(out, i, i + 1, i + 2, i + 2);
-            break;
-        case GL_TRIANGLE_STRIP:
-            // Every other triangle is taken in reverse so that all wind alike.
-            for (std::size_t i = 0; i + 2 < n; ++i) {
-                if (i % 2 == 0)
-                    add_triangle(out, i, i + 1, i + 2, i + 2);
-                else
-                    add_triangle(out, i + 1, i, i + 2, i + 2);
-            }
-            break;
-        case GL_TRIANGLE_FAN:
-            for (std::size_t i = 1; i + 1 < n; ++i) add_triangle(out, 0, i, i + 1, i + 1);
-            break;
-        case GL_QUADS:
-            for (std::size_t i = 0; i + 3 < n; i += 4) add_quad(out, i, i + 1, i + 2, i + 3, i + 3);
-            break;
-        case GL_QUAD_STRIP:
-            for (std::size_t i = 0; i + 3 < n; i += 2) add_quad(out, i, i + 1, i + 3, i + 2, i + 3);
-            break;
-        case GL_POLYGON:
-            for (std::size_t i = 1; i + 1 < n; ++i) add_triangle(out, 0, i, i + 1, 0);
-            break;
+    void clear() {
+        triangles.clear();
+        lines.clear();
+        points.clear();
     }
-}
-
-GLenum es_mode(GLenum primitive) {
-    switch (primitive) {
-        case GL_POINTS:
-            return GL_POINTS;
-        case GL_LINES:
-        case GL_LINE_STRIP:
-        case GL_LINE_LOOP:
-            return GL_LINES;
-        default:
-            return GL_TRIANGLES;
+    void point(const Point& p) override {
+        points.push_back({{p.vertex, p.vertex, p.vertex}, p.provoking, p.depth_offset});
     }
-}
+    void segment(const Segment& s) override {
+        lines.push_back({{s.a, s.b, 0}, s.provoking, s.depth_offset, s.restart});
+    }
+    // A fan from the first corner: a quad a, b, c, d becomes the two
+    // triangles Mesa also cuts it into, along the diagonal a-c, which shows
+    // where the corner colours differ.
+    void polygon(const Polygon& p) override {
+        for (std::size_t k = 1; k + 1 < p.count; ++k)
+            triangles.push_back({{p.corners[0], p.corners[k], p.corners[k + 1]}, p.provoking});
+    }
+};
 
 std::size_t vertices_per_piece(GLenum mode) {
     return mode == GL_POINTS ? 1 : mode == GL_LINES ? 2 : 3;
@@ -152,116 +109,27 @@ void emit(GLenum mode, const std::vector<Piece>& pieces) {
         }
     }
     if (mode == GL_LINES && is_enabled(GL_LINE_STIPPLE)) {
-        // The stipple goes on along segments that share a vertex (strips,
-        // loops, outlines) and starts again elsewhere.
-        std::vector<bool> restarts;
-        for (std::size_t k = 0; k < pieces.size(); ++k)
-            restarts.push_back(k == 0 || pieces[k].index[0] != pieces[k - 1].index[1]);
+        // The stipple goes on along strips, loops and outlines and starts
+        // again where a new line begins.
+        std::vector<bool> restarts(pieces.size());
+        std::transform(pieces.begin(), pieces.end(), restarts.begin(),
+                       [](const Piece& piece) { return piece.restart; });
         measure_line_stipple(out, restarts);
     }
     draw(mode, out);
 }
 
-// One polygon of a filled primitive: its vertices in order, the vertex
-// giving its flat colour, and whether edge flags apply to it.
-struct Polygon {
-    std::vector<std::size_t> corners;
-    std::size_t provoking;
-    bool edge_flags;
-};
-
-std::vector<Polygon> polygons_of(GLenum primitive, std::size_t n) {
-    std::vector<Polygon> out;
-    switch (primitive) {
-        case GL_TRIANGLES:
-            for (std::size_t i = 0; i + 2 < n; i += 3)
-                out.push_back({{i, i + 1, i + 2}, i + 2, true});
-            break;
-        case GL_TRIANGLE_STRIP:
-            for (std::size_t i = 0; i + 2 < n; ++i)
-                out.push_back({i % 2 ? std::vector<std::size_t>{i + 1, i, i + 2}
-                                     : std::vector<std::size_t>{i, i + 1, i + 2},
-                               i + 2, false});
-            break;
-        case GL_TRIANGLE_FAN:
-            for (std::size_t i = 1; i + 1 < n; ++i) out.push_back({{0, i, i + 1}, i + 1, false});
-            break;
-        case GL_QUADS:
-            for (std::size_t i = 0; i + 3 < n; i += 4)
-                out.push_back({{i, i + 1, i + 2, i + 3}, i + 3, true});
-            break;
-        case GL_QUAD_STRIP:
-            for (std::size_t i = 0; i + 3 < n; i += 2)
-                out.push_back({{i, i + 1, i + 3, i + 2}, i + 3, false});
-            break;
-        default:  // GL_POLYGON
-            if (n >= 3) {
-                Polygon p{{}, 0, true};
-                for (std::size_t i = 0; i < n; ++i) p.corners.push_back(i);
-                out.push_back(p);
-            }
-            break;
-    }
-    return out;
-}
-
-// Whether P faces the viewer: the sign of its area in window coordinates.
-bool front_facing(const Polygon& p) {
-    const Matrix mvp = gl.projection.top() * gl.modelview.top();
-    std::vector<float> x, y;
-    for (std::size_t c : p.corners) {
-        const float* v = gl.vertices[c].position;
-        float clip[4];
-        for (int row = 0; row < 4; ++row)
-            clip[row] = mvp.m[row] * v[0] + mvp.m[4 + row] * v[1] + mvp.m[8 + row] * v[2] +
-                        mvp.m[12 + row] * v[3];
-        x.push_back(clip[3] != 0 ? clip[0] / clip[3] : 0);
-        y.push_back(clip[3] != 0 ? clip[1] / clip[3] : 0);
-    }
-    float area = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const std::size_t j = (i + 1) % x.size();
-        area += x[i] * y[j] - x[j] * y[i];
-    }
-    return gl.front_face == GL_CCW ? area > 0 : area < 0;
-}
-
-// Polygons drawn as points or outlines (glPolygonMode): each polygon is
-// culled and sorted by its facing on the CPU, then filled, outlined along
-// the edges whose flag is set, or marked at such vertices.
-void draw_polygon_modes() {
-    std::vector<Piece> triangles, lines, points;
-    const bool culling = is_enabled(GL_CULL_FACE);
-    for (const Polygon& p : polygons_of(gl.primitive, gl.vertices.size())) {
-        const bool front = front_facing(p);
-        if (culling && (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
-            continue;
-        const GLenum mode = gl.polygon_mode[front ? 0 : 1];
-        const float offset = outline_offset_enabled(mode) ? outline_depth_offset(p.corners) : 0;
-        const std::size_t n = p.corners.size();
-        auto edge = [&](std::size_t k) { return !p.edge_flags || gl.edge_flags[p.corners[k]]; };
-        for (std::size_t k = 0; k < n; ++k) {
-            if (mode == GL_FILL && k >= 1 && k + 1 < n)
-                triangles.push_back({{p.corners[0], p.corners[k], p.corners[k + 1]}, p.provoking});
-            if (mode == GL_LINE && edge(k))
-                lines.push_back({{p.corners[k], p.corners[(k + 1) % n], 0}, p.provoking, offset});
-            if (mode == GL_POINT && edge(k))
-                points.push_back({{p.corners[k], 0, 0}, p.corners[k], offset});
-        }
-    }
-    emit(GL_TRIANGLES, triangles);
-    emit(GL_LINES, lines);
-    emit(GL_POINTS, points);
-}
-
 // Cuts the primitive collected since glBegin into ES pieces and draws it.
+// Polygons drawn as points or outlines (glPolygonMode) are culled and
+// sorted by their facing on the CPU; ES culls the filled ones.
 void draw_collected() {
-    const GLenum mode = es_mode(gl.primitive);
-    if (mode == GL_TRIANGLES && (gl.polygon_mode[0] != GL_FILL || gl.polygon_mode[1] != GL_FILL))
-        return draw_polygon_modes();
-    static std::vector<Piece> pieces;
-    cut(gl.primitive, gl.vertices.size(), pieces);
-    emit(mode, pieces);
+    static EsPieces pieces;
+    pieces.clear();
+    const bool filled = gl.polygon_mode[0] == GL_FILL && gl.polygon_mode[1] == GL_FILL;
+    assemble_primitive(pieces, filled ? Facing::left_to_es : Facing::on_cpu);
+    emit(GL_TRIANGLES, pieces.triangles);
+    emit(GL_LINES, pieces.lines);
+    emit(GL_POINTS, pieces.points);
 }
 
 // The one material colour (GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR or

@@ -37,16 +37,16 @@ void set_light(GLenum name, GLenum pname, const GLfloat* params) {
             return copy4(light->diffuse, params);
         case GL_SPECULAR:
             return copy4(light->specular, params);
-        case GL_POSITION:
-            for (int row = 0; row < 4; ++row)
-                light->position[row] = mv.m[row] * params[0] + mv.m[4 + row] * params[1] +
-                                       mv.m[8 + row] * params[2] + mv.m[12 + row] * params[3];
+        case GL_POSITION: {
+            const auto eye = transform(mv, params);
+            std::copy(eye.begin(), eye.end(), light->position);
             return;
-        case GL_SPOT_DIRECTION:
-            for (int row = 0; row < 3; ++row)
-                light->spot_direction[row] =
-                    mv.m[row] * params[0] + mv.m[4 + row] * params[1] + mv.m[8 + row] * params[2];
+        }
+        case GL_SPOT_DIRECTION: {
+            const auto eye = transform_direction(mv, params);
+            std::copy(eye.begin(), eye.end(), light->spot_direction);
             return;
+        }
         case GL_SPOT_EXPONENT:
             if (params[0] < 0 || params[0] > 128) return record_error(GL_INVALID_VALUE);
             light->spot_exponent = params[0];

@@ -30,31 +30,22 @@ namespace {
 void raster_pos(float x, float y, float z, float w) {
     ZELVAR_COMPILED([=] { raster_pos(x, y, z, w); });
     if (refused_inside_begin_end()) return;
-    const Matrix mvp = gl.projection.top() * gl.modelview.top();
-    float clip[4];
-    for (int row = 0; row < 4; ++row)
-        clip[row] = mvp.m[row] * x + mvp.m[4 + row] * y + mvp.m[8 + row] * z + mvp.m[12 + row] * w;
+    const float object[4] = {x, y, z, w};
+    const auto clip = transform(gl.projection.top() * gl.modelview.top(), object);
     // Outside the view volume the raster position is invalid and nothing
     // is drawn at it.
     const float cw = clip[3];
     gl.raster_valid =
         cw > 0 && std::fabs(clip[0]) <= cw && std::fabs(clip[1]) <= cw && std::fabs(clip[2]) <= cw;
     if (!gl.raster_valid) return;
-    const float ndc[3] = {clip[0] / cw, clip[1] / cw, clip[2] / cw};
-    gl.raster_position[0] =
-        static_cast<float>(gl.viewport[0]) + (ndc[0] + 1) * static_cast<float>(gl.viewport[2]) / 2;
-    gl.raster_position[1] =
-        static_cast<float>(gl.viewport[1]) + (ndc[1] + 1) * static_cast<float>(gl.viewport[3]) / 2;
-    gl.raster_position[2] =
-        gl.depth_range[0] + (ndc[2] + 1) * (gl.depth_range[1] - gl.depth_range[0]) / 2;
+    const auto window = to_window(clip, gl.viewport, gl.depth_range);
+    std::copy(window.begin(), window.end(), gl.raster_position);
     gl.raster_position[3] = cw;
     // The subset takes the current colour unlit.
     std::copy(gl.color, gl.color + 4, gl.raster_color);
     std::copy(gl.texcoord, gl.texcoord + 4, gl.raster_texcoord);
-    const Matrix& mv = gl.modelview.top();
-    const float eye_z = mv.m[2] * x + mv.m[6] * y + mv.m[10] * z + mv.m[14] * w;
-    const float eye_w = mv.m[3] * x + mv.m[7] * y + mv.m[11] * z + mv.m[15] * w;
-    gl.raster_distance = eye_w != 0 ? std::fabs(eye_z / eye_w) : 0;
+    const auto eye = transform(gl.modelview.top(), object);
+    gl.raster_distance = eye[3] != 0 ? std::fabs(eye[2] / eye[3]) : 0;
     if (render_mode() == GL_SELECT) select_or_feed_back_raster(0);
 }
 

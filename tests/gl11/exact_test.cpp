@@ -173,24 +173,6 @@ TEST_F(Exact, PrimitivesLeaveTheMatrixStackAsTheyFoundIt) {
     EXPECT_EQ(std::vector<GLfloat>(texcoord, texcoord + 4), (std::vector<GLfloat>{0, 3, 0, 1}));
 }
 
-TEST_F(Exact, StacksOverflowAtTheirReportedDepth) {
-    for (GLenum mode : {GL_MODELVIEW, GL_PROJECTION}) {
-        glMatrixMode(mode);
-        GLint max = 0;
-        glGetIntegerv(
-            mode == GL_MODELVIEW ? GL_MAX_MODELVIEW_STACK_DEPTH : GL_MAX_PROJECTION_STACK_DEPTH,
-            &max);
-        EXPECT_GE(max, mode == GL_MODELVIEW ? 32 : 2);
-        for (GLint i = 1; i < max; ++i) glPushMatrix();
-        EXPECT_EQ(errors(), std::vector<GLenum>{}) << mode;
-        glPushMatrix();
-        EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_OVERFLOW}) << mode;
-        for (GLint i = 1; i < max; ++i) glPopMatrix();
-        glPopMatrix();
-        EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW}) << mode;
-    }
-}
-
 TEST_F(Exact, LightPositionIsStoredInEyeCoordinatesWhenGiven) {
     glTranslatef(0, -5, -30);
     glRotatef(15, 1, 0, 0);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exact_fixture.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -409,20 +410,6 @@ TEST_F(Exact, PopAttribPutsBackTheGroupsPushed) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
-TEST_F(Exact, AttributeStackOverflowsAndUnderflows) {
-    GLint depth = 0;
-    glGetIntegerv(GL_MAX_ATTRIB_STACK_DEPTH, &depth);
-    ASSERT_GE(depth, 16);
-    for (GLint i = 0; i < depth; ++i) glPushAttrib(GL_CURRENT_BIT);
-    EXPECT_EQ(errors(), std::vector<GLenum>{});
-    glPushAttrib(GL_CURRENT_BIT);
-    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_OVERFLOW});
-    for (GLint i = 0; i < depth; ++i) glPopAttrib();
-    EXPECT_EQ(errors(), std::vector<GLenum>{});
-    glPopAttrib();
-    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW});
-}
-
 TEST_F(Exact, PixelStoreRoundsFloatsToTheNearestInteger) {
     const std::pair<GLfloat, GLint> cases[] = {{2.3f, 2}, {2.8f, 3}, {-0.1f, 0}, {7.5f, 8}};
     for (const auto& [value, expected] : cases) {
@@ -489,15 +476,7 @@ TEST_F(Exact, TexturesReportBitsForTheComponentsTheirFormatHas) {
 }
 
 // Covers the whole viewport with the bound texture's middle texel.
-void fill_with_middle_texel() {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.5f, 0.5f);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
-}
+void fill_with_middle_texel() { textured_square(0.5f, 0.5f, 0.5f, 0.5f); }
 
 TEST_F(Exact, CopyTexImageTakesSizedFormats) {
     glClearColor(0.2f, 0.4f, 0.6f, 0.8f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exact_fixture.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -44,16 +45,7 @@ void draw_texture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnable(GL_TEXTURE_2D);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(16, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(16, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    textured_square(0, 0, 16, 1);
 }
 
 struct Case {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render_cases.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -112,14 +113,7 @@ void display_lists(const Capture& capture) {
     pixel_view();
     const GLuint base = glGenLists(3);
     glNewList(base, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
-    glColor3f(1, 0.5f, 0);
-    glVertex2i(0, 0);
-    glColor3f(0, 0.5f, 1);
-    glVertex2i(60, 0);
-    glColor3f(0.5f, 1, 0.5f);
-    glVertex2i(30, 50);
-    glEnd();
+    corner_coloured_triangle(0, 0, 60, 50, {1, 0.5f, 0}, {0, 0.5f, 1}, {0.5f, 1, 0.5f});
     glTranslatef(70, 0, 0);
     glEndList();
 
@@ -580,14 +574,7 @@ void polygon_modes(const Capture& capture) {
     glRecti(250, 200, 150, 300);  // back: culled
     glShadeModel(GL_FLAT);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glBegin(GL_TRIANGLES);
-    glColor3f(1, 0, 0);
-    glVertex2i(300, 200);
-    glColor3f(0, 0, 1);
-    glVertex2i(400, 200);
-    glColor3f(0, 1, 0);
-    glVertex2i(350, 300);
-    glEnd();
+    corner_coloured_triangle(300, 200, 100, 100, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
     capture("polygon_modes");
 }
 

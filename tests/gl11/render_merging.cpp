@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render_cases.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -206,23 +207,9 @@ void merged_draws(const Capture& capture) {
     square(80, 320);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glShadeModel(GL_FLAT);
-    glBegin(GL_TRIANGLES);
-    glColor3f(1, 0, 0);
-    glVertex2i(150, 320);
-    glColor3f(0, 1, 0);
-    glVertex2i(210, 320);
-    glColor3f(0, 0, 1);
-    glVertex2i(180, 380);
-    glEnd();
+    corner_coloured_triangle(150, 320, 60, 60);
     glShadeModel(GL_SMOOTH);
-    glBegin(GL_TRIANGLES);
-    glColor3f(1, 0, 0);
-    glVertex2i(220, 320);
-    glColor3f(0, 1, 0);
-    glVertex2i(280, 320);
-    glColor3f(0, 0, 1);
-    glVertex2i(250, 380);
-    glEnd();
+    corner_coloured_triangle(220, 320, 60, 60);
     capture("merged_draws");
 }
 

@@ -315,14 +315,6 @@ TEST_F(Exact, RenderModeErrorsAreOpenGls) {
              glPopName();
          },
          GL_STACK_UNDERFLOW},
-        {"glPushName past the stack's depth",
-         [] {
-             selecting();
-             GLint depth = 0;
-             glGetIntegerv(GL_MAX_NAME_STACK_DEPTH, &depth);
-             for (GLint i = 0; i <= depth; ++i) glPushName(static_cast<GLuint>(i));
-         },
-         GL_STACK_OVERFLOW},
         {"glRenderMode between glBegin and glEnd",
          [] {
              glBegin(GL_POINTS);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exact_fixture.h"
+#include "shapes.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -31,16 +32,7 @@ void load_four_texels() {
 // far below 0 to far above 1 bottom to top (t must not matter).
 void draw_quad(float s0, float s1) {
     glColor3ub(128, 128, 128);
-    glBegin(GL_QUADS);
-    glTexCoord2f(s0, -7);
-    glVertex2f(-1, -1);
-    glTexCoord2f(s1, -7);
-    glVertex2f(1, -1);
-    glTexCoord2f(s1, 9);
-    glVertex2f(1, 1);
-    glTexCoord2f(s0, 9);
-    glVertex2f(-1, 1);
-    glEnd();
+    textured_square(s0, -7, s1, 9);
 }
 
 Rgba pixel(int x, int y) {
