@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "context/limits.h"
+
 namespace zelvar::gl11 {
 
 // Column-major 4x4 matrix, single precision as OpenGL keeps it.
@@ -66,9 +68,6 @@ struct Material {
     float shininess = 0;
 };
 
-constexpr int kMaxLights = 8;
-constexpr int kMaxClipPlanes = 6;
-
 // Texture coordinate generation for one of s, t, r, q.
 struct TexGen {
     GLenum mode = GL_EYE_LINEAR;
@@ -85,8 +84,6 @@ struct EvalMap {
 };
 
 // Selection and feedback (glRenderMode): what the subset keeps for them.
-constexpr std::size_t kMaxNameStackDepth = 64;
-
 struct RenderModeState {
     GLenum mode = GL_RENDER;
 
@@ -109,8 +106,6 @@ struct RenderModeState {
     // the buffer's end.
     std::size_t written = 0;
 };
-
-constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
     int width = 0, height = 0;
@@ -169,7 +164,8 @@ struct State {
 
     // Transformation.
     GLenum matrix_mode = GL_MODELVIEW;
-    MatrixStack modelview{32}, projection{32}, texture_matrix{10};
+    MatrixStack modelview{kMaxModelviewStackDepth}, projection{kMaxProjectionStackDepth},
+        texture_matrix{kMaxTextureStackDepth};
     GLint viewport[4] = {0, 0, 0, 0};
 
     // Raster and buffers.
