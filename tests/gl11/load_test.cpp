@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "gl11.h"
 #include "offscreen_context.h"
+#include "stderr_lines.h"
 
 namespace zelvar::gl11test {
 namespace {
@@ -98,18 +98,6 @@ void* shader_recording_lookup(const char* name) {
     return real;
 }
 
-// The lines of TEXT that start with PREFIX.
-int lines_starting(const std::string& text, const std::string& prefix) {
-    int count = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        count += text.compare(at, prefix.size(), prefix) == 0;
-        at = end + 1;
-    }
-    return count;
-}
-
 TEST(Load, ShadersAreDeletedOnceLinkedAndARefusedProgramIsTriedOnce) {
     auto context = open_context_or_die(64, 64);
     shaders = ShaderRecord{};
@@ -119,15 +107,16 @@ TEST(Load, ShadersAreDeletedOnceLinkedAndARefusedProgramIsTriedOnce) {
     EXPECT_GT(shaders.created, 0);
     EXPECT_EQ(shaders.deleted, shaders.created);
 
-    ::testing::internal::CaptureStderr();
     const GLubyte pixel[4] = {255, 255, 255, 255};
-    glRasterPos2f(0, 0);
-    glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    const int created_by_first = shaders.created;
-    for (int i = 0; i < 3; ++i) glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines_starting(log, "zelvar: cannot compile the pixel rectangle fragment shader"), 1)
-        << log;
+    int created_by_first = 0;
+    const std::string log = support::stderr_of([&] {
+        glRasterPos2f(0, 0);
+        glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        created_by_first = shaders.created;
+        for (int i = 0; i < 3; ++i) glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    });
+    // ES's log is empty: it compiled the shader the stand-in refused.
+    EXPECT_EQ(log, "zelvar: cannot compile the pixel rectangle fragment shader: \n");
     EXPECT_EQ(shaders.created, created_by_first);
     EXPECT_EQ(shaders.deleted, shaders.created);
     shaders.refused_text.clear();
