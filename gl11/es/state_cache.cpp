@@ -37,15 +37,11 @@ class Held {
 };
 
 // The capabilities ES 2 has.
-constexpr std::array<GLenum, 9> kCapabilities = {GL_BLEND,
-                                                 GL_CULL_FACE,
-                                                 GL_DEPTH_TEST,
-                                                 GL_DITHER,
-                                                 GL_POLYGON_OFFSET_FILL,
-                                                 GL_SCISSOR_TEST,
-                                                 GL_STENCIL_TEST,
-                                                 GL_SAMPLE_ALPHA_TO_COVERAGE,
-                                                 GL_SAMPLE_COVERAGE};
+// clang-format off
+constexpr std::array<GLenum, 9> kCapabilities = {
+    GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_DITHER, GL_POLYGON_OFFSET_FILL, GL_SCISSOR_TEST,
+    GL_STENCIL_TEST, GL_SAMPLE_ALPHA_TO_COVERAGE, GL_SAMPLE_COVERAGE};
+// clang-format on
 
 // Texture units whose GL_TEXTURE_2D binding is held (the subset uses 0 to 2).
 constexpr GLenum kHeldUnits = 8;
