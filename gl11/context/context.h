@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "context/limits.h"
 #include "context/matrix.h"
 
 namespace zelvar::gl11 {
@@ -57,9 +58,6 @@ struct Material {
     float shininess = 0;
 };
 
-constexpr int kMaxLights = 8;
-constexpr int kMaxClipPlanes = 6;
-
 // Texture coordinate generation for one of s, t, r, q.
 struct TexGen {
     GLenum mode = GL_EYE_LINEAR;
@@ -76,8 +74,6 @@ struct EvalMap {
 };
 
 // Selection and feedback (glRenderMode): what the subset keeps for them.
-constexpr std::size_t kMaxNameStackDepth = 64;
-
 struct RenderModeState {
     GLenum mode = GL_RENDER;
 
@@ -100,8 +96,6 @@ struct RenderModeState {
     // the buffer's end.
     std::size_t written = 0;
 };
-
-constexpr int kMaxTextureLevels = 16;
 
 struct TextureLevel {
     int width = 0, height = 0;
@@ -160,7 +154,8 @@ struct State {
 
     // Transformation.
     GLenum matrix_mode = GL_MODELVIEW;
-    MatrixStack modelview{32}, projection{32}, texture_matrix{10};
+    MatrixStack modelview{kMaxModelviewStackDepth}, projection{kMaxProjectionStackDepth},
+        texture_matrix{kMaxTextureStackDepth};
     GLint viewport[4] = {0, 0, 0, 0};
 
     // Raster and buffers.
@@ -226,7 +221,6 @@ struct State {
     // The surface's size when the subset was loaded: pixel operations are
     // kept inside it (or the viewport, where larger).
     GLint surface_size[2] = {0, 0};
-    GLuint pixel_point_program = 0;  // built on first use
     // glPixelMap's ten tables, GL_PIXEL_MAP_I_TO_I first; an empty one
     // stands for OpenGL's initial table of one 0. GL_MAP_COLOR sends colour
     // components through the R_TO_R ... A_TO_A ones; colour indices always
@@ -309,16 +303,6 @@ MatrixStack& current_matrix_stack();
 // OpenGL creates a texture object when a name is first bound.
 Texture& bound_texture();
 
-// The immediate-mode commands every variant and the vertex arrays go
-// through; each is compiled into a display list when one is being made.
-void begin(GLenum mode);
-void end();
-void add_vertex(float x, float y, float z, float w);
-void set_color(float r, float g, float b, float a);
-void set_normal(float x, float y, float z);
-void set_texcoord(float s, float t, float r, float q);
-void set_edge_flag(bool flag);
-
 // Whether the client array ARRAY (GL_VERTEX_ARRAY ...) is enabled; false
 // when ARRAY names none.
 bool client_array_enabled(GLenum array, bool* enabled);
@@ -330,29 +314,5 @@ std::size_t attrib_stack_depth();
 
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);
-
-// Draws a WIDTH x HEIGHT block of pixels at the raster position, zoomed:
-// RGBA bytes, or with SOLID_COLOR a mask of bytes (0: no fragment) drawn in
-// that colour (bitmaps).
-void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
-                          const float* solid_color = nullptr);
-
-// Draws one primitive with the current state: its vertices in ES order, or
-// its distinct vertices and the INDICES that list them in ES order.
-void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
-          const std::vector<GLushort>* indices = nullptr);
-// A new ES texture, bound, that samples its nearest texel and clamps to its
-// edge: for images the shaders read pixel by pixel.
-GLuint new_nearest_texture();
-// Sets up the drawing objects on the current ES context and builds the first
-// shader program; false when ES cannot compile it.
-bool build_program();
-// Compiles and links a program of the subset's own from two GLSL ES 1.00
-// sources, with the attributes at the Vertex layout's locations; 0 (after a
-// line naming WHAT) when ES refuses it.
-GLuint link_shader_program(const char* vertex, const char* fragment, const char* what);
-// The next draw makes its own program current again (after a program of
-// the subset's own was used).
-void forget_current_program();
 
 }  // namespace zelvar::gl11

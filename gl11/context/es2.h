@@ -25,6 +25,8 @@ namespace zelvar::gl11 {
     X(GLuint, CreateProgram, (void))                                                            \
     X(GLuint, CreateShader, (GLenum type))                                                      \
     X(void, CullFace, (GLenum mode))                                                            \
+    X(void, DeleteProgram, (GLuint program))                                                    \
+    X(void, DeleteShader, (GLuint shader))                                                      \
     X(void, DeleteTextures, (GLsizei n, const GLuint* textures))                                \
     X(void, DepthFunc, (GLenum func))                                                           \
     X(void, DepthMask, (GLboolean flag))                                                        \

@@ -1,10 +1,11 @@
-// Building the program and drawing: each draw hands ES the uniforms that
+// Picking the program and drawing: each draw hands ES the uniforms that
 // changed since the last draw and queues the vertices of one primitive.
+#include "es/draw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -13,10 +14,8 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "es/batch.h"
+#include "es/program.h"
 #include "es/shaders.h"
-#include "fragment/logic_op.h"
-#include "fragment/polygon_stipple.h"
-#include "fragment/textures.h"
 
 namespace zelvar::gl11 {
 namespace {
@@ -113,13 +112,16 @@ struct ProgramKey {
 };
 static_assert(sizeof(ProgramKey) <= sizeof(std::uint64_t), "the key fits 64 bits");
 
+// The ES objects the back end draws with, one set per ES context.
 struct Context {
     std::map<std::uint64_t, Program> programs;
     bool derivatives = false;  // ES offers GL_OES_standard_derivatives
     // Pixel rectangles: their program, its uniforms and their texture.
-    GLuint pixel_program = 0, pixel_texture = 0;
+    LazyProgram pixel_program{kPixelVertexShader, kPixelFragmentShader, "pixel rectangle"};
+    GLuint pixel_texture = 0;
     GLint pixel_color = -1, pixel_mask = -1;
-    Program* current = nullptr;
+    // Depth and stencil pixels.
+    LazyProgram point_program{kPointVertexShader, kPointFragmentShader, "pixel point"};
     GLuint vertex_buffer = 0, index_buffer = 0;
 };
 Context context;
@@ -309,41 +311,6 @@ void upload_fragment_state(Program& program, const ProgramKey& key) {
     }
 }
 
-GLuint compile(GLenum type, const std::string& source, const char* what) {
-    const GLuint shader = es.CreateShader(type);
-    const char* text = source.c_str();
-    es.ShaderSource(shader, 1, &text, nullptr);
-    es.CompileShader(shader);
-    GLint ok = 0;
-    es.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = "";
-        es.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "zelvar: cannot compile the %s shader: %s\n", what, log);
-        return 0;
-    }
-    return shader;
-}
-
-// Links VS and FS with the attributes at their fixed locations. 0 when ES
-// refuses, with its log in *WHY (when given).
-GLuint link_program(GLuint vs, GLuint fs, std::string* why) {
-    const GLuint id = es.CreateProgram();
-    es.AttachShader(id, vs);
-    es.AttachShader(id, fs);
-    for (GLuint i = 0; i < kAttributeCount; ++i) es.BindAttribLocation(id, i, kAttributeNames[i]);
-    es.LinkProgram(id);
-    GLint ok = 0;
-    es.GetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (ok) return id;
-    if (why) {
-        char log[2048] = "";
-        es.GetProgramInfoLog(id, sizeof log, nullptr, log);
-        *why = log;
-    }
-    return 0;
-}
-
 std::string defines(const ProgramKey& key) {
     std::string d;
     auto define = [&d](bool on, const char* name) {
@@ -393,17 +360,11 @@ std::string defines(const ProgramKey& key) {
 Program build_program(const ProgramKey& key) {
     Program program;
     const std::string d = defines(key);
-    const GLuint vs = compile(GL_VERTEX_SHADER, d + kVertexShader, "vertex");
     const std::string extension =
         key.derivatives ? "#extension GL_OES_standard_derivatives : enable\n" : "";
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, extension + d + kFragmentShader, "fragment");
-    if (!vs || !fs) return program;
-    std::string why;
-    const GLuint id = link_program(vs, fs, &why);
-    if (!id) {
-        std::fprintf(stderr, "zelvar: cannot link the shader program: %s\n", why.c_str());
-        return program;
-    }
+    const GLuint id =
+        build_shader_program(d + kVertexShader, extension + d + kFragmentShader, "drawing");
+    if (!id) return program;
     program.id = id;
     es.UseProgram(id);
 
@@ -479,33 +440,31 @@ ProgramKey key_for(GLenum es_mode, const TextureUse& texture) {
     return k;
 }
 
-// The program for KEY, built on first use and made current.
+// The program for KEY, built on first use (a refusal too) and made current.
 Program* use_program(const ProgramKey& key) {
     auto it = context.programs.find(key.bits());
     if (it == context.programs.end())
         it = context.programs.emplace(key.bits(), build_program(key)).first;
     Program* program = &it->second;
     if (!program->id) return nullptr;
-    if (program != context.current) es.UseProgram(program->id);
-    context.current = program;
+    es.UseProgram(program->id);
     return program;
 }
 
-// The program for pixel rectangles, built on first use; 0 if ES refuses it.
-GLuint pixel_program() {
-    if (context.pixel_program) return context.pixel_program;
-    const GLuint vs = compile(GL_VERTEX_SHADER, kPixelVertexShader, "pixel vertex");
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kPixelFragmentShader, "pixel fragment");
-    if (!vs || !fs) return 0;
-    const GLuint id = link_program(vs, fs, nullptr);
-    if (!id) return 0;
-    context.pixel_program = id;
+// The program for pixel rectangles, made current, its uniforms and texture
+// set up on first use; false if ES refuses it.
+bool use_pixel_program() {
+    const bool first = context.pixel_texture == 0;
+    const GLuint id = context.pixel_program.id();
+    if (!id) return false;
     es.UseProgram(id);
-    es.Uniform1i(es.GetUniformLocation(id, "u_pixels"), 0);
-    context.pixel_color = es.GetUniformLocation(id, "u_solid_color");
-    context.pixel_mask = es.GetUniformLocation(id, "u_mask");
-    context.pixel_texture = new_nearest_texture();
-    return id;
+    if (first) {
+        es.Uniform1i(es.GetUniformLocation(id, "u_pixels"), 0);
+        context.pixel_color = es.GetUniformLocation(id, "u_solid_color");
+        context.pixel_mask = es.GetUniformLocation(id, "u_mask");
+        context.pixel_texture = new_nearest_texture();
+    }
+    return true;
 }
 
 }  // namespace
@@ -523,10 +482,7 @@ GLuint new_nearest_texture() {
 
 void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
                           const float* solid_color) {
-    const GLuint program = pixel_program();
-    if (!program || gl.viewport[2] <= 0 || gl.viewport[3] <= 0) return;
-    es.UseProgram(program);
-    context.current = nullptr;  // the next draw makes its own program current again
+    if (gl.viewport[2] <= 0 || gl.viewport[3] <= 0 || !use_pixel_program()) return;
     es.BindTexture(GL_TEXTURE_2D, context.pixel_texture);
     const GLenum format = solid_color ? GL_ALPHA : GL_RGBA;
     es.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
@@ -574,20 +530,13 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
-GLuint link_shader_program(const char* vertex, const char* fragment, const char* what) {
-    const std::string name(what);
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertex, (name + " vertex").c_str());
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, (name + " fragment").c_str());
-    if (!vs || !fs) return 0;
-    std::string why;
-    const GLuint id = link_program(vs, fs, &why);
-    if (!id) std::fprintf(stderr, "zelvar: cannot link the %s program: %s\n", what, why.c_str());
-    return id;
+bool use_point_program() {
+    const GLuint id = context.point_program.id();
+    if (id) es.UseProgram(id);
+    return id != 0;
 }
 
-void forget_current_program() { context.current = nullptr; }
-
-bool build_program() {
+bool set_up_drawing() {
     context = Context{};
     // One stream buffer each for vertices and indices, refilled by every
     // draw; the attribute layout is fixed.
@@ -629,33 +578,23 @@ bool build_program() {
     return use_program(plainest) != nullptr;
 }
 
-void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
-          const std::vector<GLushort>* indices) {
-    const TextureUse texture = prepare_texture();
-    ProgramKey key = key_for(es_mode, texture);
-    const LogicOpUse logic = prepare_logic_op(vertices);
+void draw_primitive(GLenum es_mode, const std::vector<Vertex>& vertices,
+                    const std::vector<GLushort>* indices, const FragmentDraw& fragment) {
+    ProgramKey key = key_for(es_mode, fragment.texture);
+    const LogicOpDraw& logic = fragment.logic_op;
     key.logic_op = logic.op != 0;
     Program* program = use_program(key);
-    if (!program) {
-        if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
-        return finish_logic_op(logic);
-    }
+    if (!program) return;
     upload_transform(*program, es_mode);
     upload_fragment_state(*program, key);
     if (is_enabled(GL_LIGHTING)) upload_lighting(*program);
-    if (texture.enabled) upload_texturing(*program, texture);
-    if (key.polygon_stipple) prepare_polygon_stipple();
+    if (fragment.texture.enabled) upload_texturing(*program, fragment.texture);
     if (logic.op) {
         set(program->destination_rect, Kind::Vec4, logic.rect, 4);
         const float op = static_cast<float>(logic.op - 1);
         set(program->logic_op, Kind::Float, &op, 1);
     }
-    // A draw with a logic operation reads the destination copied just
-    // before it, so the next one copies again (which sends this one first).
     queue_draw(es_mode, vertices, indices);
-    finish_logic_op(logic);
-    // Between draws ES holds the GL_TEXTURE_2D texture.
-    if (texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 }  // namespace zelvar::gl11

@@ -513,4 +513,25 @@ void main() {
 }
 )";
 
+// Depth values and stencil indices in and out of the framebuffer: points of
+// one pixel each, in their own colour, already in clip coordinates.
+constexpr const char* kPointVertexShader = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+varying vec4 v_color;
+void main() {
+    gl_Position = a_position;
+    gl_PointSize = 1.0;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kPointFragmentShader = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 }  // namespace zelvar::gl11

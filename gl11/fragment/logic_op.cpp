@@ -55,14 +55,14 @@ LogicOpUse prepare_logic_op(const std::vector<Vertex>& vertices) {
     use.blend_was_on = is_enabled(GL_BLEND);
     if (use.blend_was_on) es.Disable(GL_BLEND);
     if (gl.logic_op == GL_COPY) return use;
-    use.op = gl.logic_op - GL_CLEAR + 1;
+    use.draw.op = gl.logic_op - GL_CLEAR + 1;
     int r[4];
     covered_rect(vertices, r);
     const int width = r[2] - r[0], height = r[3] - r[1];
-    use.rect[0] = static_cast<float>(r[0]);
-    use.rect[1] = static_cast<float>(r[1]);
-    use.rect[2] = 1.0f / static_cast<float>(width);
-    use.rect[3] = 1.0f / static_cast<float>(height);
+    use.draw.rect[0] = static_cast<float>(r[0]);
+    use.draw.rect[1] = static_cast<float>(r[1]);
+    use.draw.rect[2] = 1.0f / static_cast<float>(width);
+    use.draw.rect[3] = 1.0f / static_cast<float>(height);
 
     es.ActiveTexture(GL_TEXTURE1);
     if (!gl.logic_op_texture) gl.logic_op_texture = new_nearest_texture();

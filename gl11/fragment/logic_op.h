@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "context/context.h"
+#include "es/draw.h"
 
 namespace zelvar::gl11 {
 
-// What a draw needs for the logic operation in force.
+// What a draw needs for the logic operation in force, and what it turned off.
 struct LogicOpUse {
-    unsigned op = 0;  // 0: none (off, or GL_COPY); else the operation - GL_CLEAR + 1
-    // The window rectangle copied into the destination texture: x, y of its
-    // corner, 1 / width, 1 / height.
-    float rect[4] = {0, 0, 1, 1};
+    LogicOpDraw draw;
     bool blend_was_on = false;
 };
 

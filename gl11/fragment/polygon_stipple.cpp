@@ -9,6 +9,7 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "context/recording.h"
+#include "es/draw.h"
 #include "transfer/convert.h"
 
 namespace zelvar::gl11 {

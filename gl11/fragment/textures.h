@@ -4,22 +4,9 @@
 #include <GL/gl.h>
 
 #include "context/context.h"
+#include "es/draw.h"
 
 namespace zelvar::gl11 {
-
-struct TextureUse {
-    bool enabled = false;                     // texturing on and the bound texture complete
-    bool one_dimensional = false;             // its ES texture is bound for this draw alone
-    bool in_shader = false;                   // the shader wraps and filters texel by texel
-    bool has_color = true, has_alpha = true;  // which components the format holds
-    bool intensity = false;                   // alpha and colour are one value
-    float size[2] = {1, 1};
-    int wrap[2] = {0, 0};     // 0 repeat, 1 clamp (to the border colour), 2 clamp to edge
-    bool linear = true;       // magnification filter
-    bool min_linear = false;  // minification filter, within the one level sampled
-    float min_threshold = 1;  // squared texels per pixel above which it minifies
-    float border[4] = {0, 0, 0, 0};
-};
 
 // Sets the bound ES texture's parameters for the next draw and says how the
 // shader is to sample it.

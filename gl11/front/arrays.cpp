@@ -9,6 +9,7 @@
 
 #include "context/context.h"
 #include "context/recording.h"
+#include "front/immediate.h"
 
 namespace zelvar::gl11 {
 namespace {

@@ -11,8 +11,6 @@
 namespace zelvar::gl11 {
 namespace {
 
-constexpr std::size_t kMaxAttribDepth = 16;
-
 struct Pushed {
     GLbitfield mask;
     State state;
@@ -197,7 +195,7 @@ void sync_es() {
 void push_attrib(GLbitfield mask) {
     ZELVAR_COMPILED([=] { push_attrib(mask); });
     if (refused_inside_begin_end()) return;
-    if (stack().size() >= kMaxAttribDepth) return record_error(GL_STACK_OVERFLOW);
+    if (stack().size() >= kMaxAttribStackDepth) return record_error(GL_STACK_OVERFLOW);
     stack().push_back({mask, gl});
 }
 

@@ -12,11 +12,10 @@
 
 #include "context/context.h"
 #include "context/recording.h"
+#include "front/immediate.h"
 
 namespace zelvar::gl11 {
 namespace {
-
-constexpr int kMaxOrder = 8;  // GL_MAX_EVAL_ORDER
 
 // The components of a map's points; 0 for names that are no map. The
 // targets of glMap1 and glMap2 run in the same order.
@@ -63,7 +62,7 @@ const EvalMap& map_of(GLenum target) {
 void bernstein(int order, double t, double* weight, double* slope) {
     const int degree = order - 1;
     // Weights of degree - 1 first (for the derivatives), then of degree.
-    double lower[kMaxOrder] = {1};
+    double lower[kMaxEvalOrder] = {1};
     for (int d = 1; d < degree; ++d) {
         for (int i = d; i >= 0; --i)
             lower[i] = (i > 0 ? lower[i - 1] * t : 0) + (i < d ? lower[i] * (1 - t) : 0);
@@ -91,7 +90,7 @@ Evaluated evaluate(const EvalMap& m, int components, float u, float v) {
     const double sv =
         m.v_order > 1 ? (static_cast<double>(v) - m.v[0]) / (static_cast<double>(m.v[1]) - m.v[0])
                       : 0;
-    double wu[kMaxOrder], du[kMaxOrder], wv[kMaxOrder], dv[kMaxOrder];
+    double wu[kMaxEvalOrder], du[kMaxEvalOrder], wv[kMaxEvalOrder], dv[kMaxEvalOrder];
     bernstein(m.u_order, su, wu, du);
     bernstein(m.v_order, sv, wv, dv);
     Evaluated e;
@@ -194,8 +193,8 @@ void set_map(GLenum target, int dimensions, T u1, T u2, GLint ustride, GLint uor
     if (refused_inside_begin_end()) return;
     const int k = map_components(target, dimensions);
     if (k == 0) return record_error(GL_INVALID_ENUM);
-    if (u1 == u2 || ustride < k || uorder < 1 || uorder > kMaxOrder ||
-        (dimensions == 2 && (v1 == v2 || vstride < k)) || vorder < 1 || vorder > kMaxOrder)
+    if (u1 == u2 || ustride < k || uorder < 1 || uorder > kMaxEvalOrder ||
+        (dimensions == 2 && (v1 == v2 || vstride < k)) || vorder < 1 || vorder > kMaxEvalOrder)
         return record_error(GL_INVALID_VALUE);
     if (!points) return;
     EvalMap m;
@@ -228,7 +227,7 @@ MapCopy<T> copy_map(GLenum target, int dimensions, GLint ustride, GLint uorder, 
     MapCopy<T> copy;
     const int k = map_components(target, dimensions);
     if (!points || k == 0 || ustride < k || (dimensions == 2 && vstride < k) || uorder < 1 ||
-        uorder > kMaxOrder || vorder < 1 || vorder > kMaxOrder)
+        uorder > kMaxEvalOrder || vorder < 1 || vorder > kMaxEvalOrder)
         return copy;
     copy.ustride = k * vorder;
     copy.vstride = k;

@@ -1,6 +1,8 @@
 // Immediate mode: glBegin/glEnd collect vertices with the current normal,
 // colour and texture coordinate; glEnd turns the primitive into ES points,
 // lines or triangles and draws it at once.
+#include "front/immediate.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/recording.h"
+#include "fragment/draw.h"
 #include "fragment/line_stipple.h"
 
 namespace zelvar::gl11 {

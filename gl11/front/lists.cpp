@@ -8,9 +8,6 @@
 #include "context/recording.h"
 
 namespace zelvar::gl11 {
-
-constexpr int kMaxListNesting = 64;
-
 namespace {
 
 void call_list(GLuint name) {

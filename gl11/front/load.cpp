@@ -4,6 +4,8 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "es/batch.h"
+#include "es/draw.h"
+#include "es/state_cache.h"
 #include "gl11.h"
 
 namespace zelvar::gl11 {
@@ -30,11 +32,13 @@ extern "C" {
 
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     discard_draws();
+    forget_es_state();
     es = es_direct = Es2{};
     gl = State{};
     clear_attrib_stack();
     if (!lookup || !load_entry_points(lookup)) return 0;
     wrap_entry_points();
+    cache_es_state();
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Like OpenGL's, ES's viewport and scissor box start as the first
@@ -43,7 +47,7 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     es.GetIntegerv(GL_SCISSOR_BOX, gl.scissor);
     gl.surface_size[0] = gl.viewport[2];
     gl.surface_size[1] = gl.viewport[3];
-    return build_program() ? 1 : 0;
+    return set_up_drawing() ? 1 : 0;
 }
 
 GLenum GLAPIENTRY glGetError(void) {

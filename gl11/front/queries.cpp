@@ -1,8 +1,7 @@
-// glGet for the state the subset keeps: matrices and their stacks, the
-// current vertex attributes, clear values, point size, raster modes, the
-// light model, texture binding and pixel store.
-#include <algorithm>
+// glGet for the state the subset keeps, from a table: each name and how to
+// read it.
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "assembly/selection.h"
@@ -21,408 +20,238 @@ struct Value {
 };
 
 template <typename T>
-std::vector<double> doubles(const T* values, int n) {
-    return std::vector<double>(values, values + n);
+Value of(const T* values, int n) {
+    return {std::vector<double>(values, values + n)};
+}
+Value of(double value) { return {{value}}; }
+// Colours and the like, which integer queries scale instead of rounding.
+template <typename T>
+Value normalized(const T* values, int n) {
+    return {std::vector<double>(values, values + n), true};
+}
+Value normalized(double value) { return {{value}, true}; }
+
+// What ES's own figures (bits, ranges) answer: NAME's N values.
+Value from_es(GLenum name, int n) {
+    GLint values[2] = {0, 0};
+    es.GetIntegerv(name, values);
+    return of(values, n);
 }
 
+Value hint(GLenum target) {
+    auto it = gl.hints.find(target);
+    return of(double(it == gl.hints.end() ? GL_DONT_CARE : it->second));
+}
+
+// How glGet reads each name it answers.
+struct Query {
+    GLenum pname;
+    Value (*read)();
+};
+
+// clang-format off
+const Query kQueries[] = {
+    // Transformation.
+    {GL_MATRIX_MODE, [] { return of(gl.matrix_mode); }},
+    {GL_MODELVIEW_MATRIX, [] { return of(gl.modelview.top().m.data(), 16); }},
+    {GL_PROJECTION_MATRIX, [] { return of(gl.projection.top().m.data(), 16); }},
+    {GL_TEXTURE_MATRIX, [] { return of(gl.texture_matrix.top().m.data(), 16); }},
+    {GL_MODELVIEW_STACK_DEPTH, [] { return of(double(gl.modelview.entries.size())); }},
+    {GL_PROJECTION_STACK_DEPTH, [] { return of(double(gl.projection.entries.size())); }},
+    {GL_TEXTURE_STACK_DEPTH, [] { return of(double(gl.texture_matrix.entries.size())); }},
+    {GL_VIEWPORT, [] { return of(gl.viewport, 4); }},
+    {GL_DEPTH_RANGE, [] { return normalized(gl.depth_range, 2); }},
+
+    // Limits.
+    {GL_MAX_MODELVIEW_STACK_DEPTH, [] { return of(double(kMaxModelviewStackDepth)); }},
+    {GL_MAX_PROJECTION_STACK_DEPTH, [] { return of(double(kMaxProjectionStackDepth)); }},
+    {GL_MAX_TEXTURE_STACK_DEPTH, [] { return of(double(kMaxTextureStackDepth)); }},
+    {GL_MAX_ATTRIB_STACK_DEPTH, [] { return of(double(kMaxAttribStackDepth)); }},
+    {GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, [] { return of(double(kMaxClientAttribStackDepth)); }},
+    {GL_MAX_NAME_STACK_DEPTH, [] { return of(double(kMaxNameStackDepth)); }},
+    {GL_MAX_LIST_NESTING, [] { return of(kMaxListNesting); }},
+    {GL_MAX_EVAL_ORDER, [] { return of(kMaxEvalOrder); }},
+    {GL_MAX_LIGHTS, [] { return of(kMaxLights); }},
+    {GL_MAX_CLIP_PLANES, [] { return of(kMaxClipPlanes); }},
+    {GL_MAX_PIXEL_MAP_TABLE, [] { return of(kMaxPixelMapTable); }},
+    {GL_MAX_TEXTURE_SIZE, [] { return from_es(GL_MAX_TEXTURE_SIZE, 1); }},
+    {GL_MAX_VIEWPORT_DIMS, [] { return from_es(GL_MAX_VIEWPORT_DIMS, 2); }},
+
+    // The surface's own figures.
+    {GL_RED_BITS, [] { return from_es(GL_RED_BITS, 1); }},
+    {GL_GREEN_BITS, [] { return from_es(GL_GREEN_BITS, 1); }},
+    {GL_BLUE_BITS, [] { return from_es(GL_BLUE_BITS, 1); }},
+    {GL_ALPHA_BITS, [] { return from_es(GL_ALPHA_BITS, 1); }},
+    {GL_DEPTH_BITS, [] { return from_es(GL_DEPTH_BITS, 1); }},
+    {GL_STENCIL_BITS, [] { return from_es(GL_STENCIL_BITS, 1); }},
+    {GL_SUBPIXEL_BITS, [] { return from_es(GL_SUBPIXEL_BITS, 1); }},
+    {GL_ACCUM_RED_BITS, [] { return of(kAccumBits); }},
+    {GL_ACCUM_GREEN_BITS, [] { return of(kAccumBits); }},
+    {GL_ACCUM_BLUE_BITS, [] { return of(kAccumBits); }},
+    {GL_ACCUM_ALPHA_BITS, [] { return of(kAccumBits); }},
+    {GL_RGBA_MODE, [] { return of(1); }},
+    {GL_DOUBLEBUFFER, [] { return of(1); }},
+    {GL_INDEX_MODE, [] { return of(0); }},
+    {GL_STEREO, [] { return of(0); }},
+    {GL_AUX_BUFFERS, [] { return of(0); }},
+    {GL_INDEX_BITS, [] { return of(0); }},
+    // The sizes ES draws. OpenGL 1.2's aliased names are answered too:
+    // programs written for later versions ask them, and they are ES's own.
+    {GL_POINT_SIZE_RANGE, [] { return from_es(GL_ALIASED_POINT_SIZE_RANGE, 2); }},
+    {GL_ALIASED_POINT_SIZE_RANGE, [] { return from_es(GL_ALIASED_POINT_SIZE_RANGE, 2); }},
+    {GL_LINE_WIDTH_RANGE, [] { return from_es(GL_ALIASED_LINE_WIDTH_RANGE, 2); }},
+    {GL_ALIASED_LINE_WIDTH_RANGE, [] { return from_es(GL_ALIASED_LINE_WIDTH_RANGE, 2); }},
+
+    // The current vertex attributes and raster position.
+    {GL_CURRENT_COLOR, [] { return normalized(gl.color, 4); }},
+    {GL_CURRENT_NORMAL, [] { return normalized(gl.normal, 3); }},
+    {GL_CURRENT_TEXTURE_COORDS, [] { return of(gl.texcoord, 4); }},
+    {GL_EDGE_FLAG, [] { return of(gl.edge_flag); }},
+    {GL_CURRENT_RASTER_POSITION, [] { return of(gl.raster_position, 4); }},
+    {GL_CURRENT_RASTER_POSITION_VALID, [] { return of(gl.raster_valid); }},
+    {GL_CURRENT_RASTER_COLOR, [] { return normalized(gl.raster_color, 4); }},
+    {GL_CURRENT_RASTER_TEXTURE_COORDS, [] { return of(gl.raster_texcoord, 4); }},
+    {GL_CURRENT_RASTER_DISTANCE, [] { return of(gl.raster_distance); }},
+    // Colour index mode has no place here: the index stays its initial 1.
+    {GL_CURRENT_RASTER_INDEX, [] { return of(1); }},
+
+    // Rasterization.
+    {GL_POINT_SIZE, [] { return of(gl.point_size); }},
+    {GL_LINE_WIDTH, [] { return of(gl.line_width); }},
+    {GL_LINE_STIPPLE_PATTERN, [] { return of(gl.line_stipple_pattern); }},
+    {GL_LINE_STIPPLE_REPEAT, [] { return of(gl.line_stipple_factor); }},
+    {GL_CULL_FACE_MODE, [] { return of(gl.cull_face); }},
+    {GL_FRONT_FACE, [] { return of(gl.front_face); }},
+    {GL_POLYGON_MODE, [] { return of(gl.polygon_mode, 2); }},
+    {GL_POLYGON_OFFSET_FACTOR, [] { return of(gl.polygon_offset_factor); }},
+    {GL_POLYGON_OFFSET_UNITS, [] { return of(gl.polygon_offset_units); }},
+    {GL_SHADE_MODEL, [] { return of(gl.shade_model); }},
+
+    // Lighting.
+    {GL_LIGHT_MODEL_AMBIENT, [] { return normalized(gl.light_model_ambient, 4); }},
+    {GL_LIGHT_MODEL_LOCAL_VIEWER, [] { return of(gl.local_viewer); }},
+    {GL_LIGHT_MODEL_TWO_SIDE, [] { return of(gl.two_side); }},
+    {GL_COLOR_MATERIAL_FACE, [] { return of(gl.color_material_face); }},
+    {GL_COLOR_MATERIAL_PARAMETER, [] { return of(gl.color_material_mode); }},
+
+    // Fog and the alpha test.
+    {GL_FOG_MODE, [] { return of(gl.fog_mode); }},
+    {GL_FOG_DENSITY, [] { return of(gl.fog_density); }},
+    {GL_FOG_START, [] { return of(gl.fog_start); }},
+    {GL_FOG_END, [] { return of(gl.fog_end); }},
+    {GL_FOG_COLOR, [] { return normalized(gl.fog_color, 4); }},
+    {GL_ALPHA_TEST_FUNC, [] { return of(gl.alpha_func); }},
+    {GL_ALPHA_TEST_REF, [] { return normalized(gl.alpha_ref); }},
+
+    // The framebuffer's tests, masks and clear values.
+    {GL_DEPTH_FUNC, [] { return of(gl.depth_func); }},
+    {GL_DEPTH_WRITEMASK, [] { return of(gl.depth_mask); }},
+    {GL_COLOR_WRITEMASK, [] { return of(gl.color_mask, 4); }},
+    {GL_SCISSOR_BOX, [] { return of(gl.scissor, 4); }},
+    {GL_STENCIL_FUNC, [] { return of(gl.stencil_func); }},
+    {GL_STENCIL_REF, [] { return of(gl.stencil_ref); }},
+    {GL_STENCIL_VALUE_MASK, [] { return of(gl.stencil_value_mask); }},
+    {GL_STENCIL_WRITEMASK, [] { return of(gl.stencil_write_mask); }},
+    {GL_STENCIL_FAIL, [] { return of(gl.stencil_fail); }},
+    {GL_STENCIL_PASS_DEPTH_FAIL, [] { return of(gl.stencil_depth_fail); }},
+    {GL_STENCIL_PASS_DEPTH_PASS, [] { return of(gl.stencil_depth_pass); }},
+    {GL_BLEND_SRC, [] { return of(gl.blend_src); }},
+    {GL_BLEND_DST, [] { return of(gl.blend_dst); }},
+    {GL_LOGIC_OP_MODE, [] { return of(gl.logic_op); }},
+    {GL_COLOR_CLEAR_VALUE, [] { return normalized(gl.clear_color, 4); }},
+    {GL_DEPTH_CLEAR_VALUE, [] { return normalized(gl.clear_depth); }},
+    {GL_STENCIL_CLEAR_VALUE, [] { return of(gl.clear_stencil); }},
+    {GL_ACCUM_CLEAR_VALUE, [] { return normalized(gl.accum_clear, 4); }},
+    {GL_DRAW_BUFFER, [] { return of(GL_BACK); }},
+    {GL_READ_BUFFER, [] { return of(gl.read_buffer); }},
+
+    // Texturing.
+    {GL_TEXTURE_BINDING_1D, [] { return of(gl.bound_texture_1d); }},
+    {GL_TEXTURE_BINDING_2D, [] { return of(gl.bound_texture); }},
+
+    // Pixel store, transfer and zoom.
+    {GL_UNPACK_SWAP_BYTES, [] { return of(gl.unpack.swap_bytes); }},
+    {GL_UNPACK_LSB_FIRST, [] { return of(gl.unpack.lsb_first); }},
+    {GL_UNPACK_ROW_LENGTH, [] { return of(gl.unpack.row_length); }},
+    {GL_UNPACK_SKIP_ROWS, [] { return of(gl.unpack.skip_rows); }},
+    {GL_UNPACK_SKIP_PIXELS, [] { return of(gl.unpack.skip_pixels); }},
+    {GL_UNPACK_ALIGNMENT, [] { return of(gl.unpack.alignment); }},
+    {GL_PACK_SWAP_BYTES, [] { return of(gl.pack.swap_bytes); }},
+    {GL_PACK_LSB_FIRST, [] { return of(gl.pack.lsb_first); }},
+    {GL_PACK_ROW_LENGTH, [] { return of(gl.pack.row_length); }},
+    {GL_PACK_SKIP_ROWS, [] { return of(gl.pack.skip_rows); }},
+    {GL_PACK_SKIP_PIXELS, [] { return of(gl.pack.skip_pixels); }},
+    {GL_PACK_ALIGNMENT, [] { return of(gl.pack.alignment); }},
+    {GL_RED_SCALE, [] { return of(gl.pixel_scale[0]); }},
+    {GL_GREEN_SCALE, [] { return of(gl.pixel_scale[1]); }},
+    {GL_BLUE_SCALE, [] { return of(gl.pixel_scale[2]); }},
+    {GL_ALPHA_SCALE, [] { return of(gl.pixel_scale[3]); }},
+    {GL_RED_BIAS, [] { return of(gl.pixel_bias[0]); }},
+    {GL_GREEN_BIAS, [] { return of(gl.pixel_bias[1]); }},
+    {GL_BLUE_BIAS, [] { return of(gl.pixel_bias[2]); }},
+    {GL_ALPHA_BIAS, [] { return of(gl.pixel_bias[3]); }},
+    {GL_DEPTH_SCALE, [] { return of(gl.depth_scale); }},
+    {GL_DEPTH_BIAS, [] { return of(gl.depth_bias); }},
+    {GL_INDEX_SHIFT, [] { return of(gl.index_shift); }},
+    {GL_INDEX_OFFSET, [] { return of(gl.index_offset); }},
+    {GL_ZOOM_X, [] { return of(gl.pixel_zoom[0]); }},
+    {GL_ZOOM_Y, [] { return of(gl.pixel_zoom[1]); }},
+
+    // Client vertex arrays.
+    {GL_VERTEX_ARRAY_SIZE, [] { return of(gl.vertex_array.size); }},
+    {GL_VERTEX_ARRAY_TYPE, [] { return of(gl.vertex_array.type); }},
+    {GL_VERTEX_ARRAY_STRIDE, [] { return of(gl.vertex_array.stride); }},
+    {GL_NORMAL_ARRAY_TYPE, [] { return of(gl.normal_array.type); }},
+    {GL_NORMAL_ARRAY_STRIDE, [] { return of(gl.normal_array.stride); }},
+    {GL_COLOR_ARRAY_SIZE, [] { return of(gl.color_array.size); }},
+    {GL_COLOR_ARRAY_TYPE, [] { return of(gl.color_array.type); }},
+    {GL_COLOR_ARRAY_STRIDE, [] { return of(gl.color_array.stride); }},
+    {GL_TEXTURE_COORD_ARRAY_SIZE, [] { return of(gl.texcoord_array.size); }},
+    {GL_TEXTURE_COORD_ARRAY_TYPE, [] { return of(gl.texcoord_array.type); }},
+    {GL_TEXTURE_COORD_ARRAY_STRIDE, [] { return of(gl.texcoord_array.stride); }},
+    {GL_EDGE_FLAG_ARRAY_STRIDE, [] { return of(gl.edge_flag_array.stride); }},
+
+    // Display lists, the attribute stack, selection and feedback.
+    {GL_LIST_BASE, [] { return of(gl.list_base); }},
+    {GL_LIST_INDEX, [] { return of(gl.list_index); }},
+    {GL_LIST_MODE, [] { return of(gl.list_mode); }},
+    {GL_ATTRIB_STACK_DEPTH, [] { return of(double(attrib_stack_depth())); }},
+    {GL_RENDER_MODE, [] { return of(render_mode()); }},
+    {GL_NAME_STACK_DEPTH, [] { return of(double(gl.render_mode.names.size())); }},
+    {GL_SELECTION_BUFFER_SIZE, [] { return of(gl.render_mode.select_size); }},
+    {GL_FEEDBACK_BUFFER_SIZE, [] { return of(gl.render_mode.feedback_size); }},
+    {GL_FEEDBACK_BUFFER_TYPE, [] { return of(gl.render_mode.feedback_type); }},
+
+    // Hints.
+    {GL_PERSPECTIVE_CORRECTION_HINT, [] { return hint(GL_PERSPECTIVE_CORRECTION_HINT); }},
+    {GL_POINT_SMOOTH_HINT, [] { return hint(GL_POINT_SMOOTH_HINT); }},
+    {GL_LINE_SMOOTH_HINT, [] { return hint(GL_LINE_SMOOTH_HINT); }},
+    {GL_POLYGON_SMOOTH_HINT, [] { return hint(GL_POLYGON_SMOOTH_HINT); }},
+    {GL_FOG_HINT, [] { return hint(GL_FOG_HINT); }},
+};
+// clang-format on
+
 bool query(GLenum pname, Value* out) {
+    static const std::unordered_map<GLenum, Value (*)()> by_name = [] {
+        std::unordered_map<GLenum, Value (*)()> m;
+        for (const Query& q : kQueries) m.emplace(q.pname, q.read);
+        return m;
+    }();
+    // Capabilities and the client arrays read back as booleans through glGet too.
     bool array_enabled = false;
     if (client_array_enabled(pname, &array_enabled)) {
-        out->v = {double(array_enabled)};
+        *out = of(array_enabled);
         return true;
     }
-    // Capabilities read back as booleans through glGet too.
     if (is_capability(pname)) {
-        out->v = {double(is_enabled(pname))};
+        *out = of(is_enabled(pname));
         return true;
     }
-    const double hint = [&] {
-        auto it = gl.hints.find(pname);
-        return double(it == gl.hints.end() ? GL_DONT_CARE : it->second);
-    }();
-    switch (pname) {
-        case GL_MODELVIEW_MATRIX:
-            out->v = doubles(gl.modelview.top().m.data(), 16);
-            return true;
-        case GL_PROJECTION_MATRIX:
-            out->v = doubles(gl.projection.top().m.data(), 16);
-            return true;
-        case GL_TEXTURE_MATRIX:
-            out->v = doubles(gl.texture_matrix.top().m.data(), 16);
-            return true;
-        case GL_MODELVIEW_STACK_DEPTH:
-            out->v = {double(gl.modelview.entries.size())};
-            return true;
-        case GL_PROJECTION_STACK_DEPTH:
-            out->v = {double(gl.projection.entries.size())};
-            return true;
-        case GL_TEXTURE_STACK_DEPTH:
-            out->v = {double(gl.texture_matrix.entries.size())};
-            return true;
-        case GL_MAX_MODELVIEW_STACK_DEPTH:
-            out->v = {double(gl.modelview.max_depth)};
-            return true;
-        case GL_MAX_PROJECTION_STACK_DEPTH:
-            out->v = {double(gl.projection.max_depth)};
-            return true;
-        case GL_MAX_TEXTURE_STACK_DEPTH:
-            out->v = {double(gl.texture_matrix.max_depth)};
-            return true;
-        case GL_MATRIX_MODE:
-            out->v = {double(gl.matrix_mode)};
-            return true;
-        case GL_VIEWPORT:
-            out->v = doubles(gl.viewport, 4);
-            return true;
-        case GL_DEPTH_CLEAR_VALUE:
-            out->v = {gl.clear_depth};
-            out->normalized = true;
-            return true;
-        case GL_DEPTH_RANGE:
-            out->v = doubles(gl.depth_range, 2);
-            out->normalized = true;
-            return true;
-        case GL_COLOR_CLEAR_VALUE:
-            out->v = doubles(gl.clear_color, 4);
-            out->normalized = true;
-            return true;
-        case GL_STENCIL_CLEAR_VALUE:
-            out->v = {double(gl.clear_stencil)};
-            return true;
-        case GL_POINT_SIZE:
-            out->v = {gl.point_size};
-            return true;
-        case GL_CURRENT_COLOR:
-            out->v = doubles(gl.color, 4);
-            out->normalized = true;
-            return true;
-        case GL_CURRENT_NORMAL:
-            out->v = doubles(gl.normal, 3);
-            out->normalized = true;
-            return true;
-        case GL_CURRENT_TEXTURE_COORDS:
-            out->v = doubles(gl.texcoord, 4);
-            return true;
-        case GL_DEPTH_FUNC:
-            out->v = {double(gl.depth_func)};
-            return true;
-        case GL_CULL_FACE_MODE:
-            out->v = {double(gl.cull_face)};
-            return true;
-        case GL_FRONT_FACE:
-            out->v = {double(gl.front_face)};
-            return true;
-        case GL_SHADE_MODEL:
-            out->v = {double(gl.shade_model)};
-            return true;
-        case GL_LINE_STIPPLE_PATTERN:
-            out->v = {double(gl.line_stipple_pattern)};
-            return true;
-        case GL_LINE_STIPPLE_REPEAT:
-            out->v = {double(gl.line_stipple_factor)};
-            return true;
-        case GL_LOGIC_OP_MODE:
-            out->v = {double(gl.logic_op)};
-            return true;
-        case GL_BLEND_SRC:
-            out->v = {double(gl.blend_src)};
-            return true;
-        case GL_BLEND_DST:
-            out->v = {double(gl.blend_dst)};
-            return true;
-        case GL_LIGHT_MODEL_AMBIENT:
-            out->v = doubles(gl.light_model_ambient, 4);
-            out->normalized = true;
-            return true;
-        case GL_LIGHT_MODEL_LOCAL_VIEWER:
-            out->v = {double(gl.local_viewer)};
-            return true;
-        case GL_LIGHT_MODEL_TWO_SIDE:
-            out->v = {double(gl.two_side)};
-            return true;
-        case GL_COLOR_MATERIAL_FACE:
-            out->v = {double(gl.color_material_face)};
-            return true;
-        case GL_COLOR_MATERIAL_PARAMETER:
-            out->v = {double(gl.color_material_mode)};
-            return true;
-        case GL_TEXTURE_BINDING_2D:
-            out->v = {double(gl.bound_texture)};
-            return true;
-        case GL_TEXTURE_BINDING_1D:
-            out->v = {double(gl.bound_texture_1d)};
-            return true;
-        case GL_UNPACK_ALIGNMENT:
-            out->v = {double(gl.unpack.alignment)};
-            return true;
-        case GL_RED_SCALE:
-        case GL_GREEN_SCALE:
-        case GL_BLUE_SCALE:
-        case GL_ALPHA_SCALE:
-        case GL_RED_BIAS:
-        case GL_GREEN_BIAS:
-        case GL_BLUE_BIAS:
-        case GL_ALPHA_BIAS: {
-            const int i = pixel_transfer_index(pname);
-            out->v = {pixel_transfer_is_scale(pname) ? gl.pixel_scale[i] : gl.pixel_bias[i]};
-            return true;
-        }
-        case GL_DEPTH_SCALE:
-            out->v = {gl.depth_scale};
-            return true;
-        case GL_DEPTH_BIAS:
-            out->v = {gl.depth_bias};
-            return true;
-        case GL_INDEX_SHIFT:
-            out->v = {double(gl.index_shift)};
-            return true;
-        case GL_INDEX_OFFSET:
-            out->v = {double(gl.index_offset)};
-            return true;
-        case GL_UNPACK_ROW_LENGTH:
-            out->v = {double(gl.unpack.row_length)};
-            return true;
-        case GL_UNPACK_SKIP_ROWS:
-            out->v = {double(gl.unpack.skip_rows)};
-            return true;
-        case GL_UNPACK_SKIP_PIXELS:
-            out->v = {double(gl.unpack.skip_pixels)};
-            return true;
-        case GL_PACK_ALIGNMENT:
-            out->v = {double(gl.pack.alignment)};
-            return true;
-        case GL_LINE_WIDTH:
-            out->v = {gl.line_width};
-            return true;
-        case GL_COLOR_WRITEMASK:
-            out->v = doubles(gl.color_mask, 4);
-            return true;
-        case GL_DEPTH_WRITEMASK:
-            out->v = {double(gl.depth_mask)};
-            return true;
-        case GL_SCISSOR_BOX:
-            out->v = doubles(gl.scissor, 4);
-            return true;
-        case GL_STENCIL_FUNC:
-            out->v = {double(gl.stencil_func)};
-            return true;
-        case GL_STENCIL_REF:
-            out->v = {double(gl.stencil_ref)};
-            return true;
-        case GL_STENCIL_VALUE_MASK:
-            out->v = {double(gl.stencil_value_mask)};
-            return true;
-        case GL_STENCIL_WRITEMASK:
-            out->v = {double(gl.stencil_write_mask)};
-            return true;
-        case GL_STENCIL_FAIL:
-            out->v = {double(gl.stencil_fail)};
-            return true;
-        case GL_STENCIL_PASS_DEPTH_FAIL:
-            out->v = {double(gl.stencil_depth_fail)};
-            return true;
-        case GL_STENCIL_PASS_DEPTH_PASS:
-            out->v = {double(gl.stencil_depth_pass)};
-            return true;
-        case GL_POLYGON_OFFSET_FACTOR:
-            out->v = {gl.polygon_offset_factor};
-            return true;
-        case GL_POLYGON_OFFSET_UNITS:
-            out->v = {gl.polygon_offset_units};
-            return true;
-        case GL_POLYGON_MODE:
-            out->v = {double(gl.polygon_mode[0]), double(gl.polygon_mode[1])};
-            return true;
-        case GL_EDGE_FLAG:
-            out->v = {double(gl.edge_flag)};
-            return true;
-        case GL_LIST_BASE:
-            out->v = {double(gl.list_base)};
-            return true;
-        case GL_LIST_INDEX:
-            out->v = {double(gl.list_index)};
-            return true;
-        case GL_LIST_MODE:
-            out->v = {double(gl.list_mode)};
-            return true;
-        case GL_MAX_LIST_NESTING:
-            out->v = {64};
-            return true;
-        case GL_PACK_ROW_LENGTH:
-            out->v = {double(gl.pack.row_length)};
-            return true;
-        case GL_PACK_SKIP_ROWS:
-            out->v = {double(gl.pack.skip_rows)};
-            return true;
-        case GL_PACK_SKIP_PIXELS:
-            out->v = {double(gl.pack.skip_pixels)};
-            return true;
-        case GL_PACK_SWAP_BYTES:
-            out->v = {double(gl.pack.swap_bytes)};
-            return true;
-        case GL_PACK_LSB_FIRST:
-            out->v = {double(gl.pack.lsb_first)};
-            return true;
-        case GL_UNPACK_SWAP_BYTES:
-            out->v = {double(gl.unpack.swap_bytes)};
-            return true;
-        case GL_UNPACK_LSB_FIRST:
-            out->v = {double(gl.unpack.lsb_first)};
-            return true;
-        case GL_DRAW_BUFFER:
-            out->v = {double(GL_BACK)};
-            return true;
-        case GL_READ_BUFFER:
-            out->v = {double(gl.read_buffer)};
-            return true;
-        case GL_RENDER_MODE:
-            out->v = {double(render_mode())};
-            return true;
-        case GL_NAME_STACK_DEPTH:
-            out->v = {double(gl.render_mode.names.size())};
-            return true;
-        case GL_MAX_NAME_STACK_DEPTH:
-            out->v = {double(kMaxNameStackDepth)};
-            return true;
-        case GL_RGBA_MODE:
-        case GL_DOUBLEBUFFER:
-            out->v = {1};
-            return true;
-        case GL_MAX_CLIP_PLANES:
-            out->v = {double(kMaxClipPlanes)};
-            return true;
-        case GL_ALPHA_TEST_FUNC:
-            out->v = {double(gl.alpha_func)};
-            return true;
-        case GL_ALPHA_TEST_REF:
-            out->v = {gl.alpha_ref};
-            out->normalized = true;
-            return true;
-        case GL_FOG_MODE:
-            out->v = {double(gl.fog_mode)};
-            return true;
-        case GL_FOG_DENSITY:
-            out->v = {gl.fog_density};
-            return true;
-        case GL_FOG_START:
-            out->v = {gl.fog_start};
-            return true;
-        case GL_FOG_END:
-            out->v = {gl.fog_end};
-            return true;
-        case GL_FOG_COLOR:
-            out->v = doubles(gl.fog_color, 4);
-            out->normalized = true;
-            return true;
-        case GL_ACCUM_RED_BITS:
-        case GL_ACCUM_GREEN_BITS:
-        case GL_ACCUM_BLUE_BITS:
-        case GL_ACCUM_ALPHA_BITS:
-            out->v = {kAccumBits};
-            return true;
-        case GL_ACCUM_CLEAR_VALUE:
-            out->v = doubles(gl.accum_clear, 4);
-            out->normalized = true;
-            return true;
-        case GL_INDEX_MODE:
-        case GL_STEREO:
-        case GL_AUX_BUFFERS:
-        case GL_INDEX_BITS:
-            out->v = {0};
-            return true;
-        case GL_MAX_EVAL_ORDER:
-            out->v = {8};
-            return true;
-        case GL_ATTRIB_STACK_DEPTH:
-            out->v = {double(attrib_stack_depth())};
-            return true;
-        case GL_MAX_ATTRIB_STACK_DEPTH:
-        case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
-            out->v = {16};
-            return true;
-        case GL_RED_BITS:
-        case GL_GREEN_BITS:
-        case GL_BLUE_BITS:
-        case GL_ALPHA_BITS:
-        case GL_DEPTH_BITS:
-        case GL_STENCIL_BITS:
-        case GL_SUBPIXEL_BITS:
-        case GL_MAX_VIEWPORT_DIMS: {
-            // The surface's own figures.
-            GLint values[2] = {0, 0};
-            es.GetIntegerv(pname, values);
-            out->v = doubles(values, pname == GL_MAX_VIEWPORT_DIMS ? 2 : 1);
-            return true;
-        }
-        case GL_POINT_SIZE_RANGE:
-        case GL_LINE_WIDTH_RANGE:
-        case GL_ALIASED_POINT_SIZE_RANGE:
-        case GL_ALIASED_LINE_WIDTH_RANGE: {
-            // The sizes ES draws. OpenGL 1.2's aliased names are answered too:
-            // programs written for later versions ask them, and they are ES's own.
-            const bool points =
-                pname == GL_POINT_SIZE_RANGE || pname == GL_ALIASED_POINT_SIZE_RANGE;
-            GLint range[2] = {1, 1};
-            es.GetIntegerv(points ? GL_ALIASED_POINT_SIZE_RANGE : GL_ALIASED_LINE_WIDTH_RANGE,
-                           range);
-            out->v = doubles(range, 2);
-            return true;
-        }
-        case GL_VERTEX_ARRAY_SIZE:
-            out->v = {double(gl.vertex_array.size)};
-            return true;
-        case GL_VERTEX_ARRAY_TYPE:
-            out->v = {double(gl.vertex_array.type)};
-            return true;
-        case GL_VERTEX_ARRAY_STRIDE:
-            out->v = {double(gl.vertex_array.stride)};
-            return true;
-        case GL_COLOR_ARRAY_SIZE:
-            out->v = {double(gl.color_array.size)};
-            return true;
-        case GL_COLOR_ARRAY_TYPE:
-            out->v = {double(gl.color_array.type)};
-            return true;
-        case GL_COLOR_ARRAY_STRIDE:
-            out->v = {double(gl.color_array.stride)};
-            return true;
-        case GL_NORMAL_ARRAY_TYPE:
-            out->v = {double(gl.normal_array.type)};
-            return true;
-        case GL_NORMAL_ARRAY_STRIDE:
-            out->v = {double(gl.normal_array.stride)};
-            return true;
-        case GL_TEXTURE_COORD_ARRAY_SIZE:
-            out->v = {double(gl.texcoord_array.size)};
-            return true;
-        case GL_TEXTURE_COORD_ARRAY_TYPE:
-            out->v = {double(gl.texcoord_array.type)};
-            return true;
-        case GL_TEXTURE_COORD_ARRAY_STRIDE:
-            out->v = {double(gl.texcoord_array.stride)};
-            return true;
-        case GL_EDGE_FLAG_ARRAY_STRIDE:
-            out->v = {double(gl.edge_flag_array.stride)};
-            return true;
-        case GL_MAX_LIGHTS:
-            out->v = {double(kMaxLights)};
-            return true;
-        case GL_MAX_TEXTURE_SIZE: {
-            GLint size = 0;
-            es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-            out->v = {double(size)};
-            return true;
-        }
-        case GL_PERSPECTIVE_CORRECTION_HINT:
-        case GL_POINT_SMOOTH_HINT:
-        case GL_LINE_SMOOTH_HINT:
-        case GL_POLYGON_SMOOTH_HINT:
-        case GL_FOG_HINT:
-            out->v = {hint};
-            return true;
-        default:
-            return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
+    if (auto it = by_name.find(pname); it != by_name.end()) {
+        *out = it->second();
+        return true;
     }
+    return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
 }
 
 // Runs a query and hands each value through CONVERT into PARAMS.

@@ -11,6 +11,7 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "context/recording.h"
+#include "es/draw.h"
 
 namespace zelvar::gl11 {
 namespace {

@@ -13,31 +13,12 @@
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/es2.h"
+#include "es/draw.h"
 #include "pixels/pixel_shading.h"
 #include "transfer/convert.h"
 
 namespace zelvar::gl11 {
 namespace {
-
-// Points of one pixel each, in their own colour, already in clip coordinates.
-constexpr const char* kPointVertexShader = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-varying vec4 v_color;
-void main() {
-    gl_Position = a_position;
-    gl_PointSize = 1.0;
-    v_color = a_color;
-}
-)";
-
-constexpr const char* kPointFragmentShader = R"(
-precision mediump float;
-varying vec4 v_color;
-void main() {
-    gl_FragColor = v_color;
-}
-)";
 
 constexpr float kWhite[4] = {1, 1, 1, 1};
 
@@ -89,13 +70,6 @@ Box clipped_box(GLint x, GLint y, GLsizei width, GLsizei height) {
     return intersect(wanted, bounds);
 }
 
-GLuint point_program() {
-    if (!gl.pixel_point_program)
-        gl.pixel_point_program =
-            link_shader_program(kPointVertexShader, kPointFragmentShader, "pixel point");
-    return gl.pixel_point_program;
-}
-
 // A point on window pixel (X, Y) of BOX at window depth DEPTH, in COLOR.
 Vertex point(const Box& box, int x, int y, double depth, const float* color) {
     Vertex v{};
@@ -119,9 +93,7 @@ std::vector<Vertex> box_points(const Box& box, const float* color) {
 
 // Draws POINTS, all inside BOX, with the ES state as it stands.
 void draw_points(const Box& box, const std::vector<Vertex>& points) {
-    if (points.empty()) return;
-    es.UseProgram(point_program());
-    forget_current_program();
+    if (points.empty() || !use_point_program()) return;
     es.Viewport(box.x, box.y, box.width, box.height);
     es.DepthRangef(0, 1);
     es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vertex)),

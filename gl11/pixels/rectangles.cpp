@@ -8,6 +8,7 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "context/recording.h"
+#include "es/draw.h"
 #include "pixels/depth_stencil_pixels.h"
 #include "pixels/pixel_shading.h"
 #include "transfer/convert.h"

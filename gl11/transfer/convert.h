@@ -77,8 +77,6 @@ inline bool pixel_transfer_is_scale(GLenum pname) {
            pname == GL_ALPHA_SCALE;
 }
 
-// glPixelMap's tables hold at most this many values.
-constexpr int kMaxPixelMapTable = 256;
 // With GL_MAP_COLOR on, each of the red, green, blue, alpha values at RGBA
 // replaced through its table.
 void map_color_components(float* rgba);

@@ -103,15 +103,6 @@ bool query_pixel_map_state(GLenum pname, std::vector<double>* values) {
         case GL_MAP_STENCIL:
             *values = {double(gl.map_stencil)};
             return true;
-        case GL_INDEX_SHIFT:
-            *values = {double(gl.index_shift)};
-            return true;
-        case GL_INDEX_OFFSET:
-            *values = {double(gl.index_offset)};
-            return true;
-        case GL_MAX_PIXEL_MAP_TABLE:
-            *values = {double(kMaxPixelMapTable)};
-            return true;
         default:
             return false;
     }

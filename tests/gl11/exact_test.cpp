@@ -249,5 +249,32 @@ TEST_F(Exact, TextureNamesAreNewAndBindingsReported) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+// What the first context was given does not stand for the second one's state:
+// enabling the depth test there too reaches that context.
+TEST_F(Exact, ASecondContextTakesTheStateItIsGiven) {
+    glEnable(GL_DEPTH_TEST);
+    glRectf(-1, -1, 1, 1);
+    auto second = open_context_or_die(64, 64);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A near red square, then a far green one that the depth test hides.
+    glBegin(GL_QUADS);
+    glColor3f(1, 0, 0);
+    for (float z : {-0.5f, 0.5f}) {
+        glVertex3f(-1, -1, z);
+        glVertex3f(1, -1, z);
+        glVertex3f(1, 1, z);
+        glVertex3f(-1, 1, z);
+        glColor3f(0, 1, 0);
+    }
+    glEnd();
+    GLubyte pixel[4] = {};
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test

@@ -169,6 +169,75 @@ TEST_F(Exact, RasterStateReadsBackAsSet) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+struct FloatStateCase {
+    const char* what;
+    std::function<void()> set;
+    GLenum pname;
+    std::vector<GLfloat> expected;
+};
+
+// The raster position and what it carries, the zoom, and the buffers given
+// for selection and feedback.
+TEST_F(Exact, RasterAndRenderModeStateReadsBackAsSet) {
+    static GLuint select_buffer[16];
+    static GLfloat feedback_buffer[32];
+    const FloatStateCase cases[] = {
+        {"raster position in window coordinates",
+         [] { glRasterPos3f(0.5f, -0.5f, 0.25f); },
+         GL_CURRENT_RASTER_POSITION,
+         {48, 16, 0.625f, 1}},
+        {"raster position valid",
+         [] { glRasterPos2f(0, 0); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {1}},
+        {"raster position clipped away",
+         [] { glRasterPos3f(0, 0, 2); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {0}},
+        {"raster colour from the current colour",
+         [] {
+             glColor4f(0.25f, 0.5f, 0.75f, 1);
+             glRasterPos2f(0, 0);
+         },
+         GL_CURRENT_RASTER_COLOR,
+         {0.25f, 0.5f, 0.75f, 1}},
+        {"raster texture coordinates",
+         [] {
+             glTexCoord4f(1, 2, 3, 4);
+             glRasterPos2f(0, 0);
+         },
+         GL_CURRENT_RASTER_TEXTURE_COORDS,
+         {1, 2, 3, 4}},
+        {"raster distance from the eye",
+         [] { glRasterPos3f(0, 0, -0.5f); },
+         GL_CURRENT_RASTER_DISTANCE,
+         {0.5f}},
+        {"raster index", [] {}, GL_CURRENT_RASTER_INDEX, {1}},
+        {"zoom x", [] { glPixelZoom(2, -3); }, GL_ZOOM_X, {2}},
+        {"zoom y", [] { glPixelZoom(2, -3); }, GL_ZOOM_Y, {-3}},
+        {"selection buffer size",
+         [] { glSelectBuffer(16, select_buffer); },
+         GL_SELECTION_BUFFER_SIZE,
+         {16}},
+        {"feedback buffer size",
+         [] { glFeedbackBuffer(32, GL_3D_COLOR, feedback_buffer); },
+         GL_FEEDBACK_BUFFER_SIZE,
+         {32}},
+        {"feedback buffer type",
+         [] { glFeedbackBuffer(32, GL_3D_COLOR, feedback_buffer); },
+         GL_FEEDBACK_BUFFER_TYPE,
+         {GL_3D_COLOR}},
+    };
+    for (const FloatStateCase& c : cases) {
+        c.set();
+        GLfloat value[4] = {-7, -7, -7, -7};
+        glGetFloatv(c.pname, value);
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_NEAR(value[i], c.expected[i], 1e-5) << c.what << ", value " << i;
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
 struct ErrorCase {
     const char* what;
     std::function<void()> call;

@@ -1,7 +1,8 @@
 // Which ES draws the subset makes: primitives drawn with unchanged state join
 // into one draw, and a change of what is drawn, or a read, sends the draws
-// held back before it. Mesa's ES entry points are wrapped so that the draws
-// and a few state calls are written down in the order ES receives them.
+// held back before it, while setting state ES already holds does neither.
+// Mesa's ES entry points are wrapped so that the draws and a few state calls
+// are written down in the order ES receives them.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ using ReadPixels = void(GLAPIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLe
 DrawArrays real_draw_arrays;
 DrawElements real_draw_elements;
 TwoEnums real_blend_func;
-OneEnum real_depth_func, real_clear;
+OneEnum real_depth_func, real_clear, real_enable;
 BindTexture real_bind_texture;
 ReadPixels real_read_pixels;
 
@@ -73,6 +74,11 @@ void* recording_lookup(const char* name) {
         return stand_in(&real_depth_func, [](GLenum f) {
             calls.push_back("DepthFunc");
             real_depth_func(f);
+        });
+    if (n == "glEnable")
+        return stand_in(&real_enable, [](GLenum cap) {
+            calls.push_back("Enable");
+            real_enable(cap);
         });
     if (n == "glClear")
         return stand_in(&real_clear, [](GLenum mask) {
@@ -228,6 +234,22 @@ TEST_F(Exact, UnchangedStateJoinsDrawsAndAChangeSendsThemFirst) {
          },
          {"DrawElements triangles 6", "BlendFunc", "DrawElements triangles 6", "DepthFunc",
           "DrawElements triangles 6"}},
+        {"setting what ES holds neither reaches ES nor splits",
+         [] {
+             glBlendFunc(GL_ONE, GL_ZERO);
+             glDepthFunc(GL_LESS);
+         },
+         [] {
+             quad(0, 0);
+             glEnable(GL_BLEND);
+             quad(20, 0);
+             glEnable(GL_BLEND);
+             glBlendFunc(GL_ONE, GL_ZERO);
+             glDepthFunc(GL_LESS);
+             quad(40, 0);
+             glDisable(GL_BLEND);
+         },
+         {"DrawElements triangles 6", "Enable", "DrawElements triangles 12"}},
         {"a matrix, a point size or an enable splits",
          nothing,
          [] {

@@ -1,0 +1,18 @@
+// The fragment stage's step of every draw: the fragment features prepare
+// themselves, then the ES back end draws.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "context/context.h"
+
+namespace zelvar::gl11 {
+
+// Draws one primitive with the current state: its vertices in ES order, or
+// its distinct vertices and the INDICES that list them in ES order.
+void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
+          const std::vector<GLushort>* indices = nullptr);
+
+}  // namespace zelvar::gl11
