@@ -90,10 +90,10 @@ Box clipped_box(GLint x, GLint y, GLsizei width, GLsizei height) {
 }
 
 GLuint point_program() {
-    if (!gl.pixel_point_program)
-        gl.pixel_point_program =
+    if (!es_objects.pixel_point_program)
+        es_objects.pixel_point_program =
             link_shader_program(kPointVertexShader, kPointFragmentShader, "pixel point");
-    return gl.pixel_point_program;
+    return es_objects.pixel_point_program;
 }
 
 // A point on window pixel (X, Y) of BOX at window depth DEPTH, in COLOR.
