@@ -749,6 +749,8 @@ void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pnam
     GLint value = 0;
     const GLenum before = gl.error;
     glGetTexLevelParameteriv(target, level, pname, &value);
+    // The call above may record an error (cppcheck cannot see that).
+    // cppcheck-suppress knownConditionTrueFalse
     if (gl.error == before) *params = static_cast<GLfloat>(value);
 }
 

@@ -142,6 +142,7 @@ Group group(GLbitfield bit, std::vector<GLenum> caps = {}, void (*reapply)() = n
 
 std::vector<GLenum> numbered(GLenum first, int count) {
     std::vector<GLenum> caps;
+    caps.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) caps.push_back(first + static_cast<GLenum>(i));
     return caps;
 }
