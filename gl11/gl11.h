@@ -76,8 +76,9 @@
 // array draws, display lists) go to ES as one draw: the subset holds draws
 // back until a command changes what is drawn or reads it back, or until
 // glFlush or glFinish. An embedder that shows the ES surface itself
-// (eglSwapBuffers, the end of a browser frame) or binds another context
-// calls glFlush first; zelvar_gl11_load drops what is still held back.
+// (eglSwapBuffers, the end of a browser frame) calls glFlush first. The
+// draws held back belong to their context: binding another one keeps them
+// for when their own is bound again; zelvar_gl11_load drops them.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup
@@ -94,12 +95,47 @@ extern "C" {
 // Returns the address of the ES 2 entry point NAME ("glDrawArrays"), or null.
 typedef void* (*zelvar_gl11_proc_lookup)(const char* name);
 
-// Binds the subset to the ES 2 context current on this thread: loads its
-// entry points through LOOKUP, builds the shader program and resets every
-// piece of emulated state to OpenGL's initial values. Call it once per
-// context, after making the context current and before any other GL call.
-// Returns 1 on success; 0 (after one line on stderr naming the missing entry
-// point or the shader's compile log) when the context cannot carry the subset.
+// The subset keeps one object per ES context: its OpenGL state, its ES
+// objects and its draws held back. The embedder names each ES context by a
+// handle of its own (its EGLContext, SDL_GLContext or
+// EMSCRIPTEN_WEBGL_CONTEXT_HANDLE cast to a pointer: any non-null value that
+// stands for that context alone while it lives) and calls zelvar_gl11_bind
+// each time it makes one current:
+//
+//     eglMakeCurrent(display, surface, surface, a);
+//     zelvar_gl11_bind(lookup, a, NULL);   /* first time: a new object */
+//     ...
+//     glFlush();
+//     eglMakeCurrent(display, surface_b, surface_b, b);  /* shares with a */
+//     zelvar_gl11_bind(lookup, b, a);      /* a's lists and textures */
+//     ...
+//     eglMakeCurrent(display, surface, surface, a);
+//     zelvar_gl11_bind(lookup, a, NULL);   /* a's state as it was left */
+//
+// Binds the subset to the ES 2 context current on this thread, named
+// CONTEXT. The first time, it loads the entry points through LOOKUP, builds
+// the shader program and gives the context OpenGL's initial state; with
+// SHARE_WITH (the name of a context bound before, as EGL's share_context),
+// it shares that one's texture objects and display lists, else it has its
+// own. Later, binding CONTEXT again switches back to its object as it was
+// left; LOOKUP and SHARE_WITH are then not read. Returns 1 on success; 0
+// (after one line on stderr naming the missing entry point, the shader's
+// compile log or the unknown SHARE_WITH) when the context cannot carry the
+// subset; no context is then bound.
+int zelvar_gl11_bind(zelvar_gl11_proc_lookup lookup, const void* context, const void* share_with);
+
+// Forgets the object of CONTEXT; call it when destroying that ES context (a
+// context made later under the same name is then a new one). The texture
+// objects and display lists it shared live on in the contexts sharing them.
+// After releasing the current context, no context is bound.
+void zelvar_gl11_release(const void* context);
+
+// Binds the subset afresh to the ES 2 context current on this thread, for an
+// embedder that uses one context at a time: as zelvar_gl11_bind under one
+// name kept for it, released first, so that the context starts from
+// OpenGL's initial state whichever context this call bound before. Call it
+// after making the context current and before any other GL call. Returns as
+// zelvar_gl11_bind does.
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
 
 #ifdef __cplusplus

@@ -85,16 +85,22 @@ namespace zelvar::gl11 {
 
 // clang-format on
 
+// Stands in for an entry point while no context is bound: does nothing,
+// returns zero.
+template <typename Function>
+struct NoEntryPoint;
+template <typename R, typename... Args>
+struct NoEntryPoint<R (*)(Args...)> {
+    static R call(Args...) { return R(); }
+};
+
+// A table of entry points; without a bound context each does nothing.
 struct Es2 {
-#define ZELVAR_ES2_POINTER(ret, name, params) ret(GLAPIENTRY* name) params = nullptr;
+#define ZELVAR_ES2_POINTER(ret, name, params) \
+    ret(GLAPIENTRY* name) params = &NoEntryPoint<ret(GLAPIENTRY*) params>::call;
     ZELVAR_ES2_FUNCTIONS(ZELVAR_ES2_POINTER)
 #undef ZELVAR_ES2_POINTER
 };
-
-// The entry points of the current context, filled by zelvar_gl11_load: `es`
-// sends the draws held back first (batch.h) and is what the subset calls;
-// `es_direct` are ES's own, called only by the draw batch.
-extern Es2 es;
-extern Es2 es_direct;
+// The current context's tables, `es` and `es_direct`, are in context.h.
 
 }  // namespace zelvar::gl11

@@ -17,15 +17,8 @@ namespace {
 // Vertices that 16-bit indices reach.
 constexpr std::size_t kMaxBatchVertices = 0x10000;
 
-struct Batch {
-    GLenum mode = GL_TRIANGLES;
-    std::vector<Vertex> vertices;
-    // Empty while every draw joined was unindexed: the vertices are then
-    // drawn in order, without indices.
-    std::vector<GLushort> indices;
-    bool indexed = false;
-};
-Batch batch;
+// The current context's.
+Batch& batch = current.batch;
 
 void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GLushort>* indices) {
     es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

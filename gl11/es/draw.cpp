@@ -20,61 +20,7 @@
 namespace zelvar::gl11 {
 namespace {
 
-// A uniform and the values it last received, so that unchanged values are
-// not sent again.
-struct Uniform {
-    GLint location = -1;
-    std::vector<float> last;
-};
-
 enum class Kind { Float, Vec2, Vec4, Mat3, Mat4, Int };
-
-// Every uniform of the shaders, once: member and GLSL name "u_" + member.
-// clang-format off
-#define ZELVAR_UNIFORMS(X) \
-    X(mvp) \
-    X(modelview) \
-    X(normal_matrix) \
-    X(texture_matrix) \
-    X(point_size) \
-    X(viewport) \
-    X(scene_ambient) \
-    X(light_ambient) \
-    X(light_diffuse) \
-    X(light_specular) \
-    X(light_position) \
-    X(light_spot) \
-    X(light_attenuation) \
-    X(material) \
-    X(color_material) \
-    X(texture) \
-    X(env_color) \
-    X(texture_size) \
-    X(wrap) \
-    X(linear) \
-    X(border_color) \
-    X(alpha_ref) \
-    X(fog_color) \
-    X(fog_parameters) \
-    X(clip_plane) \
-    X(texgen_object) \
-    X(texgen_eye) \
-    X(destination) \
-    X(destination_rect) \
-    X(logic_op) \
-    X(line_stipple) \
-    X(depth_scale) \
-    X(polygon_stipple)
-// clang-format on
-
-// One compiled combination of features, with its uniforms (uniform values
-// belong to a program in ES, so each keeps its own record of them).
-struct Program {
-    GLuint id = 0;
-#define ZELVAR_UNIFORM_MEMBER(name) Uniform name;
-    ZELVAR_UNIFORMS(ZELVAR_UNIFORM_MEMBER)
-#undef ZELVAR_UNIFORM_MEMBER
-};
 
 // The features a draw needs, which pick its program; each becomes a
 // #define of the shaders.
@@ -112,19 +58,8 @@ struct ProgramKey {
 };
 static_assert(sizeof(ProgramKey) <= sizeof(std::uint64_t), "the key fits 64 bits");
 
-// The ES objects the back end draws with, one set per ES context.
-struct Context {
-    std::map<std::uint64_t, Program> programs;
-    bool derivatives = false;  // ES offers GL_OES_standard_derivatives
-    // Pixel rectangles: their program, its uniforms and their texture.
-    LazyProgram pixel_program{kPixelVertexShader, kPixelFragmentShader, "pixel rectangle"};
-    GLuint pixel_texture = 0;
-    GLint pixel_color = -1, pixel_mask = -1;
-    // Depth and stencil pixels.
-    LazyProgram point_program{kPointVertexShader, kPointFragmentShader, "pixel point"};
-    GLuint vertex_buffer = 0, index_buffer = 0;
-};
-Context context;
+// The current context's.
+EsObjects& context = current.es_objects;
 
 void set(Uniform& u, Kind kind, const float* values, std::size_t count) {
     if (u.location < 0) return;
@@ -455,7 +390,8 @@ Program* use_program(const ProgramKey& key) {
 // set up on first use; false if ES refuses it.
 bool use_pixel_program() {
     const bool first = context.pixel_texture == 0;
-    const GLuint id = context.pixel_program.id();
+    const GLuint id = built_program(context.pixel_program, kPixelVertexShader, kPixelFragmentShader,
+                                   "pixel rectangle");
     if (!id) return false;
     es.UseProgram(id);
     if (first) {
@@ -531,13 +467,14 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
 }
 
 bool use_point_program() {
-    const GLuint id = context.point_program.id();
+    const GLuint id = built_program(context.point_program, kPointVertexShader, kPointFragmentShader,
+                                   "pixel point");
     if (id) es.UseProgram(id);
     return id != 0;
 }
 
 bool set_up_drawing() {
-    context = Context{};
+    context = EsObjects{};
     // One stream buffer each for vertices and indices, refilled by every
     // draw; the attribute layout is fixed.
     es.GenBuffers(1, &context.vertex_buffer);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "context/context.h"
 #include "context/es2.h"
 #include "es/shaders.h"
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "context/es_objects.h"
+
 namespace zelvar::gl11 {
 
 // Compiles VERTEX and FRAGMENT (GLSL ES 1.00) and links them with the
@@ -14,24 +16,13 @@ namespace zelvar::gl11 {
 GLuint build_shader_program(const std::string& vertex, const std::string& fragment,
                             const char* what);
 
-// A program of the subset's own built on first use, a refusal included.
-class LazyProgram {
-  public:
-    LazyProgram(const char* vertex, const char* fragment, const char* what)
-        : vertex_(vertex), fragment_(fragment), what_(what) {}
-    // The program's id, built now if never tried; 0 when ES refused it.
-    GLuint id() {
-        if (!tried_) id_ = build_shader_program(vertex_, fragment_, what_);
-        tried_ = true;
-        return id_;
-    }
-
-  private:
-    const char* vertex_;
-    const char* fragment_;
-    const char* what_;
-    GLuint id_ = 0;
-    bool tried_ = false;
-};
+// The program SLOT holds, built now from VERTEX and FRAGMENT if never
+// tried; 0 when ES refused it.
+inline GLuint built_program(BuiltProgram& slot, const char* vertex, const char* fragment,
+                            const char* what) {
+    if (!slot.tried) slot.id = build_shader_program(vertex, fragment, what);
+    slot.tried = true;
+    return slot.id;
+}
 
 }  // namespace zelvar::gl11

@@ -65,8 +65,8 @@ LogicOpUse prepare_logic_op(const std::vector<Vertex>& vertices) {
     use.draw.rect[3] = 1.0f / static_cast<float>(height);
 
     es.ActiveTexture(GL_TEXTURE1);
-    if (!gl.logic_op_texture) gl.logic_op_texture = new_nearest_texture();
-    es.BindTexture(GL_TEXTURE_2D, gl.logic_op_texture);
+    if (!es_objects.logic_op_texture) es_objects.logic_op_texture = new_nearest_texture();
+    es.BindTexture(GL_TEXTURE_2D, es_objects.logic_op_texture);
     // ES copies no component the buffer lacks.
     GLint alpha_bits = 0;
     es.GetIntegerv(GL_ALPHA_BITS, &alpha_bits);

@@ -19,22 +19,22 @@ void set_pattern(const std::vector<unsigned char>& mask) {
     ZELVAR_COMPILED([=] { set_pattern(mask); });
     if (refused_inside_begin_end()) return;
     std::copy(mask.begin(), mask.end(), gl.polygon_stipple.begin());
-    gl.polygon_stipple_uploaded = false;
+    es_objects.polygon_stipple_uploaded = false;
 }
 
 }  // namespace
 
 void prepare_polygon_stipple() {
     es.ActiveTexture(GL_TEXTURE2);
-    if (!gl.polygon_stipple_texture) {
-        gl.polygon_stipple_texture = new_nearest_texture();
-        gl.polygon_stipple_uploaded = false;
+    if (!es_objects.polygon_stipple_texture) {
+        es_objects.polygon_stipple_texture = new_nearest_texture();
+        es_objects.polygon_stipple_uploaded = false;
     }
-    es.BindTexture(GL_TEXTURE_2D, gl.polygon_stipple_texture);
-    if (!gl.polygon_stipple_uploaded) {
+    es.BindTexture(GL_TEXTURE_2D, es_objects.polygon_stipple_texture);
+    if (!es_objects.polygon_stipple_uploaded) {
         es.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, 32, 32, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
                       gl.polygon_stipple.data());
-        gl.polygon_stipple_uploaded = true;
+        es_objects.polygon_stipple_uploaded = true;
     }
     es.ActiveTexture(GL_TEXTURE0);
 }

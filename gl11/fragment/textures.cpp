@@ -244,7 +244,8 @@ void texture_env(GLenum target, GLenum pname, const GLfloat* params) {
 }  // namespace
 
 Texture& bound_texture() {
-    Texture& t = gl.textures[gl.bound_texture];
+    Texture& t =
+        gl.bound_texture == 0 ? gl.default_texture_2d : gl.shared->textures[gl.bound_texture];
     if (t.es_name == 0) {
         es.GenTextures(1, &t.es_name);
         es.BindTexture(GL_TEXTURE_2D, t.es_name);
@@ -255,7 +256,7 @@ Texture& bound_texture() {
 Texture& texture_of(GLenum target) {
     if (target != GL_TEXTURE_1D && target != GL_PROXY_TEXTURE_1D) return bound_texture();
     Texture& t =
-        gl.bound_texture_1d == 0 ? gl.default_texture_1d : gl.textures[gl.bound_texture_1d];
+        gl.bound_texture_1d == 0 ? gl.default_texture_1d : gl.shared->textures[gl.bound_texture_1d];
     if (t.es_name == 0) es.GenTextures(1, &t.es_name);
     return t;
 }
@@ -436,10 +437,10 @@ void GLAPIENTRY glGenTextures(GLsizei n, GLuint* textures) {
     if (refused_inside_begin_end()) return;
     if (n < 0) return record_error(GL_INVALID_VALUE);
     for (GLsizei i = 0; i < n; ++i) {
-        GLuint name = gl.last_generated_name + 1;
-        while (name == 0 || gl.textures.count(name)) ++name;
-        gl.textures[name];  // the name is in use from now on
-        gl.last_generated_name = name;
+        GLuint name = gl.shared->last_generated_name + 1;
+        while (name == 0 || gl.shared->textures.count(name)) ++name;
+        gl.shared->textures[name];  // the name is in use from now on
+        gl.shared->last_generated_name = name;
         textures[i] = name;
     }
 }
@@ -449,32 +450,32 @@ void GLAPIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
     if (n < 0) return record_error(GL_INVALID_VALUE);
     for (GLsizei i = 0; i < n; ++i) {
         const GLuint name = textures[i];
-        auto it = gl.textures.find(name);
-        if (name == 0 || it == gl.textures.end()) continue;
+        auto it = gl.shared->textures.find(name);
+        if (name == 0 || it == gl.shared->textures.end()) continue;
         if (it->second.es_name) es.DeleteTextures(1, &it->second.es_name);
-        gl.textures.erase(it);
+        gl.shared->textures.erase(it);
         if (gl.bound_texture_1d == name) gl.bound_texture_1d = 0;
         if (gl.bound_texture == name) {
             // Deleting the bound texture binds the default one.
             gl.bound_texture = 0;
-            bound_texture();
-            es.BindTexture(GL_TEXTURE_2D, gl.textures[0].es_name);
+            es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
         }
     }
 }
 
 GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
     if (refused_inside_begin_end()) return GL_FALSE;
-    auto it = gl.textures.find(texture);
-    return texture != 0 && it != gl.textures.end() && it->second.es_name != 0 ? GL_TRUE : GL_FALSE;
+    auto it = gl.shared->textures.find(texture);
+    return texture != 0 && it != gl.shared->textures.end() && it->second.es_name != 0 ? GL_TRUE
+                                                                                      : GL_FALSE;
 }
 
 void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
     ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
     // A texture keeps the dimensions it was first bound with.
-    auto it = gl.textures.find(texture);
-    if (texture != 0 && it != gl.textures.end() && it->second.target != 0 &&
+    auto it = gl.shared->textures.find(texture);
+    if (texture != 0 && it != gl.shared->textures.end() && it->second.target != 0 &&
         it->second.target != target)
         return record_error(GL_INVALID_OPERATION);
     if (target == GL_TEXTURE_1D) {
@@ -699,6 +700,8 @@ void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pnam
     GLint value = 0;
     const GLenum before = gl.error;
     glGetTexLevelParameteriv(target, level, pname, &value);
+    // The call above may record an error (cppcheck cannot see that).
+    // cppcheck-suppress knownConditionTrueFalse
     if (gl.error == before) *params = static_cast<GLfloat>(value);
 }
 
@@ -720,6 +723,11 @@ void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) 
             return;
         case GL_TEXTURE_RESIDENT:
             *params = GL_TRUE;
+            return;
+        case GL_TEXTURE_BORDER_COLOR:
+            // Colours map [-1, 1] linearly onto the integer range.
+            for (int i = 0; i < 4; ++i)
+                params[i] = static_cast<GLint>(std::floor(t.border_color[i] * 2147483647.0 + 0.5));
             return;
         default:
             return record_error(GL_INVALID_ENUM);

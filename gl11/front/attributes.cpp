@@ -1,220 +1,236 @@
-// glPushAttrib and glPopAttrib: the server state by attribute group. A push
-// keeps a copy of the state; a pop puts back the groups its push named and
-// hands ES again whatever ES carries.
-#include <algorithm>
+// glPushAttrib and glPopAttrib: the server state by attribute group. Each
+// group is one part of the state (context.h); a push copies the parts its
+// mask names, a pop puts them back and hands ES again what ES carries of
+// them.
 #include <vector>
 
 #include "context/context.h"
 #include "context/es2.h"
 #include "context/recording.h"
+#include "fragment/textures.h"
 
 namespace zelvar::gl11 {
 namespace {
 
-struct Pushed {
-    GLbitfield mask;
-    State state;
-};
-std::vector<Pushed>& stack() {
-    static std::vector<Pushed> pushed;
-    return pushed;
+template <typename Part>
+void save(Attributes& to) {
+    static_cast<Part&>(to) = static_cast<const Part&>(gl);
 }
 
-void restore_enables(const State& from, std::initializer_list<GLenum> caps) {
-    for (GLenum cap : caps) gl.enabled[cap] = from.enabled.count(cap) && from.enabled.at(cap);
+template <typename Part>
+void restore(const Attributes& from) {
+    static_cast<Part&>(gl) = static_cast<const Part&>(from);
 }
 
-template <typename T, std::size_t N>
-void copy(T (&dst)[N], const T (&src)[N]) {
-    std::copy(src, src + N, dst);
-}
-
-// Puts the groups in MASK back from S.
-void restore(GLbitfield mask, const State& s) {
-    if (mask & GL_CURRENT_BIT) {
-        copy(gl.color, s.color);
-        copy(gl.normal, s.normal);
-        copy(gl.texcoord, s.texcoord);
-        gl.edge_flag = s.edge_flag;
-        copy(gl.raster_position, s.raster_position);
-        gl.raster_valid = s.raster_valid;
-        copy(gl.raster_color, s.raster_color);
-        copy(gl.raster_texcoord, s.raster_texcoord);
-    }
-    if (mask & GL_ENABLE_BIT) gl.enabled = s.enabled;
-    if (mask & GL_COLOR_BUFFER_BIT) {
-        gl.alpha_func = s.alpha_func;
-        gl.alpha_ref = s.alpha_ref;
-        gl.blend_src = s.blend_src;
-        gl.blend_dst = s.blend_dst;
-        copy(gl.clear_color, s.clear_color);
-        copy(gl.color_mask, s.color_mask);
-        gl.logic_op = s.logic_op;
-        restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_COLOR_LOGIC_OP});
-    }
-    if (mask & GL_DEPTH_BUFFER_BIT) {
-        gl.depth_func = s.depth_func;
-        gl.clear_depth = s.clear_depth;
-        gl.depth_mask = s.depth_mask;
-        restore_enables(s, {GL_DEPTH_TEST});
-    }
-    if (mask & GL_FOG_BIT) {
-        gl.fog_mode = s.fog_mode;
-        gl.fog_density = s.fog_density;
-        gl.fog_start = s.fog_start;
-        gl.fog_end = s.fog_end;
-        copy(gl.fog_color, s.fog_color);
-        restore_enables(s, {GL_FOG});
-    }
-    if (mask & GL_HINT_BIT) gl.hints = s.hints;
-    if (mask & GL_LIGHTING_BIT) {
-        gl.lights = s.lights;
-        gl.materials[0] = s.materials[0];
-        gl.materials[1] = s.materials[1];
-        copy(gl.light_model_ambient, s.light_model_ambient);
-        gl.local_viewer = s.local_viewer;
-        gl.two_side = s.two_side;
-        gl.color_material_face = s.color_material_face;
-        gl.color_material_mode = s.color_material_mode;
-        gl.shade_model = s.shade_model;
-        restore_enables(s, {GL_LIGHTING, GL_COLOR_MATERIAL});
-        for (int i = 0; i < kMaxLights; ++i) restore_enables(s, {GLenum(GL_LIGHT0 + i)});
-    }
-    if (mask & GL_LINE_BIT) {
-        gl.line_width = s.line_width;
-        gl.line_stipple_factor = s.line_stipple_factor;
-        gl.line_stipple_pattern = s.line_stipple_pattern;
-        restore_enables(s, {GL_LINE_STIPPLE});
-    }
-    if (mask & GL_POINT_BIT) gl.point_size = s.point_size;
-    if (mask & GL_POLYGON_BIT) {
-        gl.cull_face = s.cull_face;
-        gl.polygon_mode[0] = s.polygon_mode[0];
-        gl.polygon_mode[1] = s.polygon_mode[1];
-        gl.front_face = s.front_face;
-        gl.polygon_offset_factor = s.polygon_offset_factor;
-        gl.polygon_offset_units = s.polygon_offset_units;
-        restore_enables(s, {GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
-                            GL_POLYGON_OFFSET_POINT, GL_POLYGON_STIPPLE});
-    }
-    if (mask & GL_POLYGON_STIPPLE_BIT) {
-        gl.polygon_stipple = s.polygon_stipple;
-        gl.polygon_stipple_uploaded = false;
-    }
-    if (mask & GL_ACCUM_BUFFER_BIT) copy(gl.accum_clear, s.accum_clear);
-    if (mask & GL_EVAL_BIT) {
-        gl.grid1_segments = s.grid1_segments;
-        copy(gl.grid1_domain, s.grid1_domain);
-        copy(gl.grid2_segments, s.grid2_segments);
-        copy(gl.grid2_domain, s.grid2_domain);
-        restore_enables(s, {GL_AUTO_NORMAL});
-        for (GLenum map = GL_MAP1_COLOR_4; map <= GL_MAP1_VERTEX_4; ++map)
-            restore_enables(s, {map, GLenum(map - GL_MAP1_COLOR_4 + GL_MAP2_COLOR_4)});
-    }
-    if (mask & GL_PIXEL_MODE_BIT) {
-        copy(gl.pixel_zoom, s.pixel_zoom);
-        copy(gl.pixel_scale, s.pixel_scale);
-        copy(gl.pixel_bias, s.pixel_bias);
-        gl.depth_scale = s.depth_scale;
-        gl.depth_bias = s.depth_bias;
-        gl.index_shift = s.index_shift;
-        gl.index_offset = s.index_offset;
-        gl.read_buffer = s.read_buffer;
-        gl.map_color = s.map_color;
-        gl.map_stencil = s.map_stencil;
-    }
-    if (mask & GL_SCISSOR_BIT) {
-        copy(gl.scissor, s.scissor);
-        restore_enables(s, {GL_SCISSOR_TEST});
-    }
-    if (mask & GL_STENCIL_BUFFER_BIT) {
-        gl.stencil_func = s.stencil_func;
-        gl.stencil_ref = s.stencil_ref;
-        gl.stencil_value_mask = s.stencil_value_mask;
-        gl.stencil_write_mask = s.stencil_write_mask;
-        gl.stencil_fail = s.stencil_fail;
-        gl.stencil_depth_fail = s.stencil_depth_fail;
-        gl.stencil_depth_pass = s.stencil_depth_pass;
-        gl.clear_stencil = s.clear_stencil;
-        restore_enables(s, {GL_STENCIL_TEST});
-    }
-    if (mask & GL_TEXTURE_BIT) {
-        // The binding comes back if that texture still exists.
-        if (s.bound_texture == 0 || gl.textures.count(s.bound_texture))
-            gl.bound_texture = s.bound_texture;
-        if (s.bound_texture_1d == 0 || gl.textures.count(s.bound_texture_1d))
-            gl.bound_texture_1d = s.bound_texture_1d;
-        gl.texture_env_mode = s.texture_env_mode;
-        copy(gl.texture_env_color, s.texture_env_color);
-        gl.texgen = s.texgen;
-        restore_enables(s, {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
-                            GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q});
-    }
-    if (mask & GL_TRANSFORM_BIT) {
-        gl.matrix_mode = s.matrix_mode;
-        std::copy(&s.clip_planes[0][0], &s.clip_planes[0][0] + std::size_t{kMaxClipPlanes} * 4,
-                  &gl.clip_planes[0][0]);
-        restore_enables(s, {GL_NORMALIZE});
-        for (int i = 0; i < kMaxClipPlanes; ++i) restore_enables(s, {GLenum(GL_CLIP_PLANE0 + i)});
-    }
-    if (mask & GL_VIEWPORT_BIT) {
-        copy(gl.viewport, s.viewport);
-        copy(gl.depth_range, s.depth_range);
-    }
-}
-
-// Hands ES every piece of state it carries itself, as the subset now has it.
-void sync_es() {
-    for (GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_DITHER, GL_SCISSOR_TEST,
-                       GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL}) {
+void enable_in_es(std::initializer_list<GLenum> caps) {
+    for (GLenum cap : caps) {
         if (is_enabled(cap))
             es.Enable(cap);
         else
             es.Disable(cap);
     }
+}
+
+// What ES carries itself of each group, handed to it again.
+void reapply_color_buffer() {
+    enable_in_es({GL_BLEND, GL_DITHER});
     es.BlendFunc(gl.blend_src, gl.blend_dst);
     es.ClearColor(gl.clear_color[0], gl.clear_color[1], gl.clear_color[2], gl.clear_color[3]);
     es.ColorMask(gl.color_mask[0], gl.color_mask[1], gl.color_mask[2], gl.color_mask[3]);
+}
+
+void reapply_depth_buffer() {
+    enable_in_es({GL_DEPTH_TEST});
     es.DepthFunc(gl.depth_func);
     es.ClearDepthf(gl.clear_depth);
     es.DepthMask(gl.depth_mask);
-    es.LineWidth(gl.line_width);
-    es.CullFace(gl.cull_face);
-    es.FrontFace(gl.front_face);
-    es.PolygonOffset(gl.polygon_offset_factor, gl.polygon_offset_units);
-    es.Scissor(gl.scissor[0], gl.scissor[1], gl.scissor[2], gl.scissor[3]);
+}
+
+void reapply_stencil_buffer() {
+    enable_in_es({GL_STENCIL_TEST});
     es.StencilFunc(gl.stencil_func, gl.stencil_ref, gl.stencil_value_mask);
     es.StencilOp(gl.stencil_fail, gl.stencil_depth_fail, gl.stencil_depth_pass);
     es.StencilMask(gl.stencil_write_mask);
     es.ClearStencil(gl.clear_stencil);
+}
+
+void reapply_polygon() {
+    enable_in_es({GL_CULL_FACE, GL_POLYGON_OFFSET_FILL});
+    es.CullFace(gl.cull_face);
+    es.FrontFace(gl.front_face);
+    es.PolygonOffset(gl.polygon_offset_factor, gl.polygon_offset_units);
+}
+
+void reapply_polygon_stipple() { es_objects.polygon_stipple_uploaded = false; }
+
+void reapply_line() { es.LineWidth(gl.line_width); }
+
+void reapply_viewport() {
     es.Viewport(gl.viewport[0], gl.viewport[1], gl.viewport[2], gl.viewport[3]);
     es.DepthRangef(gl.depth_range[0], gl.depth_range[1]);
-    es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+}
+
+void reapply_scissor() {
+    enable_in_es({GL_SCISSOR_TEST});
+    es.Scissor(gl.scissor[0], gl.scissor[1], gl.scissor[2], gl.scissor[3]);
+}
+
+void reapply_enables() {
+    enable_in_es({GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_DITHER, GL_SCISSOR_TEST,
+                  GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL});
+}
+
+// The texture object NAME of the 2D (or 1D) target, if it still exists.
+Texture* texture_named(GLuint name, bool one_dimensional) {
+    if (name == 0) return one_dimensional ? &gl.default_texture_1d : &gl.default_texture_2d;
+    auto it = gl.shared->textures.find(name);
+    return it == gl.shared->textures.end() ? nullptr : &it->second;
+}
+
+// GL_TEXTURE_BIT also keeps the parameters of the bound textures: those
+// textures get them back (if they still exist), and the bindings come back.
+void save_texture(PushedAttributes& to) {
+    save<TexturePart>(to.saved);
+    for (int one_dimensional = 0; one_dimensional < 2; ++one_dimensional) {
+        const GLuint name = one_dimensional ? gl.bound_texture_1d : gl.bound_texture;
+        if (const Texture* t = texture_named(name, one_dimensional))
+            to.bound_parameters[one_dimensional] = *t;
+    }
+}
+
+void restore_texture(const PushedAttributes& from) {
+    const TexturePart& s = from.saved;
+    const GLuint names[2] = {s.bound_texture, s.bound_texture_1d};
+    Texture* textures[2] = {texture_named(names[0], false), texture_named(names[1], true)};
+    const GLuint bound[2] = {textures[0] ? names[0] : gl.bound_texture,
+                             textures[1] ? names[1] : gl.bound_texture_1d};
+    restore<TexturePart>(from.saved);
+    gl.bound_texture = bound[0];
+    gl.bound_texture_1d = bound[1];
+    for (int i = 0; i < 2; ++i)
+        if (textures[i]) static_cast<TextureParameters&>(*textures[i]) = from.bound_parameters[i];
+}
+
+void reapply_texture() { es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name); }
+
+// One attribute group: its part, the capabilities it takes along from the
+// enables, and what ES must be handed again after a pop.
+struct Group {
+    GLbitfield bit;
+    void (*save)(PushedAttributes&);
+    void (*restore)(const PushedAttributes&);
+    std::vector<GLenum> caps;
+    void (*reapply)();
+};
+
+template <typename Part>
+void save_part(PushedAttributes& to) {
+    save<Part>(to.saved);
+}
+
+template <typename Part>
+void restore_part(const PushedAttributes& from) {
+    restore<Part>(from.saved);
+}
+
+template <typename Part>
+Group group(GLbitfield bit, std::vector<GLenum> caps = {}, void (*reapply)() = nullptr) {
+    return {bit, &save_part<Part>, &restore_part<Part>, std::move(caps), reapply};
+}
+
+std::vector<GLenum> numbered(GLenum first, int count) {
+    std::vector<GLenum> caps;
+    caps.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) caps.push_back(first + static_cast<GLenum>(i));
+    return caps;
+}
+
+std::vector<GLenum> with(std::vector<GLenum> caps, const std::vector<GLenum>& more) {
+    caps.insert(caps.end(), more.begin(), more.end());
+    return caps;
+}
+
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = {
+        group<CurrentPart>(GL_CURRENT_BIT),
+        group<PointPart>(GL_POINT_BIT, {GL_POINT_SMOOTH}),
+        group<LinePart>(GL_LINE_BIT, {GL_LINE_SMOOTH, GL_LINE_STIPPLE}, reapply_line),
+        group<PolygonPart>(
+            GL_POLYGON_BIT,
+            {GL_CULL_FACE, GL_POLYGON_SMOOTH, GL_POLYGON_STIPPLE, GL_POLYGON_OFFSET_FILL,
+             GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT},
+            reapply_polygon),
+        group<PolygonStipplePart>(GL_POLYGON_STIPPLE_BIT, {}, reapply_polygon_stipple),
+        group<PixelModePart>(GL_PIXEL_MODE_BIT),
+        group<LightingPart>(GL_LIGHTING_BIT, with({GL_LIGHTING, GL_COLOR_MATERIAL},
+                                                  numbered(GL_LIGHT0, kMaxLights))),
+        group<FogPart>(GL_FOG_BIT, {GL_FOG}),
+        group<DepthBufferPart>(GL_DEPTH_BUFFER_BIT, {GL_DEPTH_TEST}, reapply_depth_buffer),
+        group<AccumBufferPart>(GL_ACCUM_BUFFER_BIT),
+        group<StencilBufferPart>(GL_STENCIL_BUFFER_BIT, {GL_STENCIL_TEST}, reapply_stencil_buffer),
+        group<ViewportPart>(GL_VIEWPORT_BIT, {}, reapply_viewport),
+        group<TransformPart>(GL_TRANSFORM_BIT,
+                             with({GL_NORMALIZE}, numbered(GL_CLIP_PLANE0, kMaxClipPlanes))),
+        group<EnablePart>(GL_ENABLE_BIT, {}, reapply_enables),
+        group<ColorBufferPart>(GL_COLOR_BUFFER_BIT,
+                               {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_COLOR_LOGIC_OP},
+                               reapply_color_buffer),
+        group<HintPart>(GL_HINT_BIT),
+        group<EvalPart>(GL_EVAL_BIT, with(with({GL_AUTO_NORMAL}, numbered(GL_MAP1_COLOR_4, 9)),
+                                          numbered(GL_MAP2_COLOR_4, 9))),
+        group<ListPart>(GL_LIST_BIT),
+        {GL_TEXTURE_BIT,
+         save_texture,
+         restore_texture,
+         {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R,
+          GL_TEXTURE_GEN_Q},
+         reapply_texture},
+        group<ScissorPart>(GL_SCISSOR_BIT, {GL_SCISSOR_TEST}, reapply_scissor),
+    };
+    return all;
 }
 
 void push_attrib(GLbitfield mask) {
     ZELVAR_COMPILED([=] { push_attrib(mask); });
     if (refused_inside_begin_end()) return;
-    if (stack().size() >= kMaxAttribStackDepth) return record_error(GL_STACK_OVERFLOW);
-    stack().push_back({mask, gl});
+    auto& stack = current.attrib_stack;
+    if (stack.size() >= kMaxAttribStackDepth) return record_error(GL_STACK_OVERFLOW);
+    PushedAttributes& pushed = stack.emplace_back();
+    pushed.mask = mask;
+    bool takes_enables = false;
+    for (const Group& g : groups()) {
+        if (!(mask & g.bit)) continue;
+        g.save(pushed);
+        takes_enables = takes_enables || !g.caps.empty();
+    }
+    // A group's own capabilities are read from the enables kept with it.
+    if (takes_enables) save<EnablePart>(pushed.saved);
 }
 
 void pop_attrib() {
     ZELVAR_COMPILED([] { pop_attrib(); });
     if (refused_inside_begin_end()) return;
-    if (stack().empty()) return record_error(GL_STACK_UNDERFLOW);
-    const Pushed top = std::move(stack().back());
-    stack().pop_back();
-    restore(top.mask, top.state);
+    auto& stack = current.attrib_stack;
+    if (stack.empty()) return record_error(GL_STACK_UNDERFLOW);
+    const PushedAttributes pushed = std::move(stack.back());
+    stack.pop_back();
+    const auto& kept = pushed.saved.enabled;
+    for (const Group& g : groups()) {
+        if (!(pushed.mask & g.bit)) continue;
+        g.restore(pushed);
+        for (GLenum cap : g.caps) {
+            auto it = kept.find(cap);
+            gl.enabled[cap] = it != kept.end() && it->second;
+        }
+    }
+    for (const Group& g : groups())
+        if ((pushed.mask & g.bit) && g.reapply) g.reapply();
     track_color_material();
-    sync_es();
 }
 
 }  // namespace
 
-void clear_attrib_stack() { stack().clear(); }
-
-std::size_t attrib_stack_depth() { return stack().size(); }
+std::size_t attrib_stack_depth() { return current.attrib_stack.size(); }
 
 }  // namespace zelvar::gl11
 

@@ -14,8 +14,8 @@ void call_list(GLuint name) {
     ZELVAR_COMPILED([=] { call_list(name); });
     // Deeper calls than the nesting limit are ignored, as OpenGL ignores them.
     if (gl.list_depth >= kMaxListNesting) return;
-    auto it = gl.lists.find(name);
-    if (it == gl.lists.end()) return;
+    auto it = gl.shared->lists.find(name);
+    if (it == gl.shared->lists.end()) return;
     const std::shared_ptr<const State::List> list = it->second;  // safe from glDeleteLists
     ++gl.list_depth;
     for (const auto& command : *list) command();
@@ -109,7 +109,8 @@ void GLAPIENTRY glNewList(GLuint list, GLenum mode) {
 void GLAPIENTRY glEndList(void) {
     if (refused_inside_begin_end()) return;
     if (gl.list_index == 0) return record_error(GL_INVALID_OPERATION);
-    gl.lists[gl.list_index] = std::make_shared<const State::List>(std::move(gl.list_commands));
+    gl.shared->lists[gl.list_index] =
+        std::make_shared<const State::List>(std::move(gl.list_commands));
     gl.list_commands = State::List{};
     gl.list_index = 0;
     gl.list_mode = 0;
@@ -144,10 +145,10 @@ GLuint GLAPIENTRY glGenLists(GLsizei range) {
     GLuint first = 1;
     for (GLuint name = first; name - first < count; ++name) {
         if (name == 0) return 0;  // wrapped around: no run that long
-        if (gl.lists.count(name) || name == gl.list_index) first = name + 1;
+        if (gl.shared->lists.count(name) || name == gl.list_index) first = name + 1;
     }
     for (GLuint name = first; name - first < count; ++name)
-        gl.lists[name] = std::make_shared<const State::List>();
+        gl.shared->lists[name] = std::make_shared<const State::List>();
     return first;
 }
 
@@ -155,13 +156,13 @@ void GLAPIENTRY glDeleteLists(GLuint list, GLsizei range) {
     if (refused_inside_begin_end()) return;
     if (range < 0) return record_error(GL_INVALID_VALUE);
     const auto count = static_cast<GLuint>(range);
-    for (auto it = gl.lists.begin(); it != gl.lists.end();)
-        it = it->first - list < count ? gl.lists.erase(it) : std::next(it);
+    for (auto it = gl.shared->lists.begin(); it != gl.shared->lists.end();)
+        it = it->first - list < count ? gl.shared->lists.erase(it) : std::next(it);
 }
 
 GLboolean GLAPIENTRY glIsList(GLuint list) {
     if (refused_inside_begin_end()) return GL_FALSE;
-    return gl.lists.count(list) ? GL_TRUE : GL_FALSE;
+    return gl.shared->lists.count(list) ? GL_TRUE : GL_FALSE;
 }
 
 }  // extern "C"

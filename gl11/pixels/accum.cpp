@@ -37,13 +37,13 @@ void fit_buffer() {
     const auto kept_row = static_cast<std::size_t>(std::min(width, gl.accum_size[0])) * 4;
     for (int y = 0; y < rows; ++y)
         std::copy_n(
-            gl.accum->begin() +
+            gl.accum.begin() +
                 static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) *
                                             static_cast<std::size_t>(gl.accum_size[0]) * 4),
             kept_row,
             grown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) *
                                                         static_cast<std::size_t>(width) * 4));
-    *gl.accum = std::move(grown);
+    gl.accum = std::move(grown);
     gl.accum_size[0] = width;
     gl.accum_size[1] = height;
 }
@@ -67,9 +67,9 @@ Region operated_region() {
 
 // The first float of pixel X, Y in the buffer.
 float* accum_pixel(int x, int y) {
-    return &(*gl.accum)[(static_cast<std::size_t>(y) * static_cast<std::size_t>(gl.accum_size[0]) +
-                         static_cast<std::size_t>(x)) *
-                        4];
+    return &gl.accum[(static_cast<std::size_t>(y) * static_cast<std::size_t>(gl.accum_size[0]) +
+                      static_cast<std::size_t>(x)) *
+                     4];
 }
 
 // The colour buffer's pixels in R as bytes, bottom row first.

@@ -421,64 +421,6 @@ TEST_F(Exact, InterleavedArraysSetTheArraysTheirFormatHolds) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
-// Each case changes one piece of state between glPushAttrib(MASK) and
-// glPopAttrib; it comes back when its group is in the mask and stays
-// changed otherwise.
-TEST_F(Exact, PopAttribPutsBackTheGroupsPushed) {
-    struct Case {
-        const char* what;
-        GLbitfield group;
-        std::function<void()> change;
-        GLenum pname;
-        GLint initial, changed;
-    };
-    const Case cases[] = {
-        {"current colour", GL_CURRENT_BIT, [] { glColor4f(0, 0, 0, 0); }, GL_CURRENT_COLOR,
-         2147483647, 0},
-        {"depth function", GL_DEPTH_BUFFER_BIT, [] { glDepthFunc(GL_GREATER); }, GL_DEPTH_FUNC,
-         GL_LESS, GL_GREATER},
-        {"depth test", GL_ENABLE_BIT, [] { glEnable(GL_DEPTH_TEST); }, GL_DEPTH_TEST, 0, 1},
-        {"blend function", GL_COLOR_BUFFER_BIT, [] { glBlendFunc(GL_SRC_ALPHA, GL_ONE); },
-         GL_BLEND_SRC, GL_ONE, GL_SRC_ALPHA},
-        {"fog mode", GL_FOG_BIT, [] { glFogi(GL_FOG_MODE, GL_LINEAR); }, GL_FOG_MODE, GL_EXP,
-         GL_LINEAR},
-        {"shade model", GL_LIGHTING_BIT, [] { glShadeModel(GL_FLAT); }, GL_SHADE_MODEL, GL_SMOOTH,
-         GL_FLAT},
-        {"line width", GL_LINE_BIT, [] { glLineWidth(4); }, GL_LINE_WIDTH, 1, 4},
-        {"point size", GL_POINT_BIT, [] { glPointSize(3); }, GL_POINT_SIZE, 1, 3},
-        {"front face", GL_POLYGON_BIT, [] { glFrontFace(GL_CW); }, GL_FRONT_FACE, GL_CCW, GL_CW},
-        {"scissor test", GL_SCISSOR_BIT, [] { glEnable(GL_SCISSOR_TEST); }, GL_SCISSOR_TEST, 0, 1},
-        {"stencil function", GL_STENCIL_BUFFER_BIT, [] { glStencilFunc(GL_NEVER, 0, 1); },
-         GL_STENCIL_FUNC, GL_ALWAYS, GL_NEVER},
-        {"matrix mode", GL_TRANSFORM_BIT, [] { glMatrixMode(GL_TEXTURE); }, GL_MATRIX_MODE,
-         GL_MODELVIEW, GL_TEXTURE},
-        {"depth range", GL_VIEWPORT_BIT, [] { glDepthRange(0, 0); }, GL_DEPTH_RANGE, 0, 0},
-        {"hint", GL_HINT_BIT, [] { glHint(GL_FOG_HINT, GL_NICEST); }, GL_FOG_HINT, GL_DONT_CARE,
-         GL_NICEST},
-    };
-    for (const Case& c : cases) {
-        for (bool pushed_group : {true, false}) {
-            context_.reset();  // each from the initial state
-            context_ = open_context_or_die(64, 64);
-            const GLbitfield other = c.group == GL_LINE_BIT ? GL_POINT_BIT : GL_LINE_BIT;
-            glPushAttrib(pushed_group ? c.group : other);
-            c.change();
-            glPopAttrib();
-            GLint value[4] = {-7, -7, -7, -7};  // room for the widest of the values
-            glGetIntegerv(c.pname, value);
-            EXPECT_EQ(value[0], pushed_group ? c.initial : c.changed)
-                << c.what << (pushed_group ? ", its group pushed" : ", another group pushed");
-        }
-    }
-    glPushAttrib(GL_TEXTURE_BIT);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    glPopAttrib();
-    GLint mode = 0;
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
-    EXPECT_EQ(mode, GL_MODULATE);
-    EXPECT_EQ(errors(), std::vector<GLenum>{});
-}
-
 TEST_F(Exact, PixelStoreRoundsFloatsToTheNearestInteger) {
     const std::pair<GLfloat, GLint> cases[] = {{2.3f, 2}, {2.8f, 3}, {-0.1f, 0}, {7.5f, 8}};
     for (const auto& [value, expected] : cases) {

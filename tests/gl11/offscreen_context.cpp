@@ -20,7 +20,8 @@ std::string egl_failure(const char* what) {
 }  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(Api api, int width, int height,
-                                                           std::string* error) {
+                                                           std::string* error,
+                                                           const OffscreenContext* share) {
     auto get_platform_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!get_platform_display) {
@@ -66,8 +67,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Api api, int width, i
         return nullptr;
     }
     const EGLint es_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context =
-        eglCreateContext(display, config, EGL_NO_CONTEXT, es ? es_attributes : nullptr);
+    EGLContext context = eglCreateContext(display, config, share ? share->context_ : EGL_NO_CONTEXT,
+                                          es ? es_attributes : nullptr);
     if (context == EGL_NO_CONTEXT) {
         *error = egl_failure("eglCreateContext");
         return nullptr;
@@ -91,6 +92,10 @@ OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroySurface(display_, surface_);
     eglDestroyContext(display_, context_);
+}
+
+void OffscreenContext::make_current() const {
+    eglMakeCurrent(display_, surface_, surface_, context_);
 }
 
 void* OffscreenContext::proc(const char* name) {

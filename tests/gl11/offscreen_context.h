@@ -15,11 +15,19 @@ enum class Api { DesktopGl, Es2 };
 class OffscreenContext {
   public:
     // Null, with the reason in *error, when EGL cannot give such a context.
+    // The new context is current; with SHARE, it shares that context's
+    // texture objects and display lists.
     static std::unique_ptr<OffscreenContext> create(Api api, int width, int height,
-                                                    std::string* error);
+                                                    std::string* error,
+                                                    const OffscreenContext* share = nullptr);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+    // Makes this context (and its surface) current again.
+    void make_current() const;
+    // The EGLContext, which names the context to the subset.
+    const void* handle() const { return context_; }
 
     // The context's entry point NAME, through eglGetProcAddress.
     static void* proc(const char* name);
@@ -42,6 +50,12 @@ class OffscreenContext {
 Api api_under_test();
 // Readies the current context for the OpenGL calls (binds the subset to it).
 bool bind_api_to_current_context();
+// Makes CONTEXT current for the OpenGL calls, for the subset under its own
+// name (sharing SHARE's objects the first time, when given). False when the
+// subset refuses it.
+bool switch_api_to(const OffscreenContext& context, const OffscreenContext* share = nullptr);
+// Forgets what the subset keeps for CONTEXT: call it before destroying it.
+void release_api_of(const OffscreenContext& context);
 // Makes a context of api_under_test(), bound to the subset where that is ES;
 // a failure prints one line and ends the process with status 1.
 std::unique_ptr<OffscreenContext> open_context_or_die(int width, int height);

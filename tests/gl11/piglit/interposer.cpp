@@ -2,9 +2,11 @@
 // each test, it
 // - turns the test's request for a desktop OpenGL context into one for an
 //   OpenGL ES 2 context (waffle_config_choose),
-// - binds the subset to each new context the test makes current
-//   (waffle_make_current, waffle_context_destroy) and has it send the draws
-//   it holds back before a swap or a switch (waffle_window_swap_buffers),
+// - binds the subset to each context the test makes current, under the
+//   context's own name, sharing with the context it was made to share with
+//   (waffle_context_create, waffle_make_current, waffle_context_destroy),
+//   and has it send the draws it holds back before a swap or a switch
+//   (waffle_window_swap_buffers),
 // - answers every lookup of an OpenGL function with the subset's own
 //   (glXGetProcAddress, glXGetProcAddressARB, and waffle's lookups).
 // piglit looks its functions up through libGL's glXGetProcAddressARB even on
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "entry_points.h"
@@ -43,8 +46,10 @@ void* es_entry_point(const char* name) {
     return get_proc_address ? get_proc_address(name) : nullptr;
 }
 
-// The context the subset is bound to: it keeps one context's state.
+// The context the subset is bound to now.
 waffle_context* bound = nullptr;
+// The context each context was made to share objects with.
+std::map<waffle_context*, waffle_context*> share_of;
 
 bool is_version_or_profile(int32_t key) {
     return key == WAFFLE_CONTEXT_MAJOR_VERSION || key == WAFFLE_CONTEXT_MINOR_VERSION ||
@@ -94,7 +99,15 @@ waffle_config* waffle_config_choose(waffle_display* display, const int32_t attri
     return choose(display, rewritten.data());
 }
 
-// The subset is bound afresh whenever a different context becomes current.
+waffle_context* waffle_context_create(waffle_config* config, waffle_context* shared_ctx) {
+    using Create = waffle_context* (*)(waffle_config*, waffle_context*);
+    static const Create create = next_definition<Create>("waffle_context_create");
+    waffle_context* context = create ? create(config, shared_ctx) : nullptr;
+    if (context && shared_ctx) share_of[context] = shared_ctx;
+    return context;
+}
+
+// The subset switches to each context that becomes current.
 bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_context* context) {
     using MakeCurrent = bool (*)(waffle_display*, waffle_window*, waffle_context*);
     static const MakeCurrent make_current = next_definition<MakeCurrent>("waffle_make_current");
@@ -104,7 +117,10 @@ bool waffle_make_current(waffle_display* display, waffle_window* window, waffle_
     if (bound && context && context != bound) glFlush();
     if (!make_current || !make_current(display, window, context)) return false;
     if (!context || context == bound) return true;
-    if (zelvar_gl11_load(&es_entry_point) != 1) return false;  // the subset said why
+    auto share = share_of.find(context);
+    if (zelvar_gl11_bind(&es_entry_point, context,
+                         share == share_of.end() ? nullptr : share->second) != 1)
+        return false;  // the subset said why
     bound = context;
     return true;
 }
@@ -117,11 +133,16 @@ bool waffle_window_swap_buffers(waffle_window* window) {
     return swap && swap(window);
 }
 
-// A context made later at the same address is a new one: bind it afresh.
+// A context made later at the same address is a new one: the subset
+// forgets this one.
 bool waffle_context_destroy(waffle_context* context) {
     using Destroy = bool (*)(waffle_context*);
     static const Destroy destroy = next_definition<Destroy>("waffle_context_destroy");
     if (context && context == bound) bound = nullptr;
+    if (context) {
+        zelvar_gl11_release(context);
+        share_of.erase(context);
+    }
     return destroy && destroy(context);
 }
 
