@@ -64,6 +64,7 @@ struct Material {
     float specular[4] = {0, 0, 0, 1};
     float emission[4] = {0, 0, 0, 1};
     float shininess = 0;
+    float color_indexes[3] = {0, 1, 1};  // ambient, diffuse, specular
 };
 
 constexpr int kMaxLights = 8;
@@ -129,6 +130,7 @@ struct Texture {
     GLenum wrap_s = GL_REPEAT;
     GLenum wrap_t = GL_REPEAT;
     float border_color[4] = {0, 0, 0, 0};
+    float priority = 1;  // glPrioritizeTextures
     std::array<TextureLevel, kMaxTextureLevels> levels;
     // The parameters last handed to ES, to skip repeating them.
     GLenum es_min_filter = 0, es_mag_filter = 0, es_wrap_s = 0, es_wrap_t = 0;
@@ -166,6 +168,10 @@ struct State {
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
+    // Colour index state, kept and read back; RGBA drawing ignores it.
+    float current_index = 1;
+    float clear_index = 0;
+    GLuint index_mask = ~0u;
 
     // Transformation.
     GLenum matrix_mode = GL_MODELVIEW;

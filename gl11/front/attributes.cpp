@@ -37,6 +37,7 @@ void restore(GLbitfield mask, const State& s) {
         copy(gl.color, s.color);
         copy(gl.normal, s.normal);
         copy(gl.texcoord, s.texcoord);
+        gl.current_index = s.current_index;
         gl.edge_flag = s.edge_flag;
         copy(gl.raster_position, s.raster_position);
         gl.raster_valid = s.raster_valid;
@@ -52,6 +53,8 @@ void restore(GLbitfield mask, const State& s) {
         copy(gl.clear_color, s.clear_color);
         copy(gl.color_mask, s.color_mask);
         gl.logic_op = s.logic_op;
+        gl.clear_index = s.clear_index;
+        gl.index_mask = s.index_mask;
         restore_enables(s, {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_COLOR_LOGIC_OP});
     }
     if (mask & GL_DEPTH_BUFFER_BIT) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "context/context.h"
+#include "context/integer_values.h"
 #include "context/recording.h"
 
 namespace zelvar::gl11 {
@@ -131,7 +132,7 @@ void GLAPIENTRY glFogiv(GLenum pname, const GLint* params) {
     GLfloat v[4] = {static_cast<GLfloat>(params[0]), 0, 0, 0};
     if (pname == GL_FOG_COLOR)  // integer colours map onto [0, 1]
         for (int i = 0; i < 4; ++i)
-            v[i] = static_cast<GLfloat>((2.0 * params[i] + 1) / 4294967295.0);
+            v[i] = float_from_int_color(params[i]);
     fog(pname, v);
 }
 

@@ -4,6 +4,7 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "es/batch.h"
+#include "front/client_attributes.h"
 #include "gl11.h"
 
 namespace zelvar::gl11 {
@@ -33,6 +34,7 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     es = es_direct = Es2{};
     gl = State{};
     clear_attrib_stack();
+    clear_client_attrib_stack();
     if (!lookup || !load_entry_points(lookup)) return 0;
     wrap_entry_points();
     // Uploads are repacked tightly on the CPU side.

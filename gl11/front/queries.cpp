@@ -8,6 +8,8 @@
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/es2.h"
+#include "front/client_attributes.h"
+#include "front/color_index.h"
 #include "front/evaluators.h"
 #include "pixels/accum.h"
 #include "transfer/convert.h"
@@ -337,7 +339,6 @@ bool query(GLenum pname, Value* out) {
             out->v = {double(attrib_stack_depth())};
             return true;
         case GL_MAX_ATTRIB_STACK_DEPTH:
-        case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
             out->v = {16};
             return true;
         case GL_RED_BITS:
@@ -421,7 +422,9 @@ bool query(GLenum pname, Value* out) {
             out->v = {hint};
             return true;
         default:
-            return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
+            return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v) ||
+                   query_color_index_state(pname, &out->v) ||
+                   query_client_attrib_state(pname, &out->v);
     }
 }
 
