@@ -3,11 +3,13 @@
 // light model, texture binding and pixel store.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/es2.h"
+#include "context/integer_values.h"
 #include "front/client_attributes.h"
 #include "front/color_index.h"
 #include "front/evaluators.h"
@@ -455,8 +457,10 @@ void GLAPIENTRY glGetFloatv(GLenum pname, GLfloat* params) {
 
 void GLAPIENTRY glGetIntegerv(GLenum pname, GLint* params) {
     get(pname, params, [](double v, bool normalized) {
-        // Colours map [-1, 1] linearly onto the integer range; the rest rounds.
-        return static_cast<GLint>(normalized ? std::floor(v * 2147483647.0 + 0.5) : std::lround(v));
+        // Colours map [-1, 1] linearly onto the integer range; the rest rounds,
+        // and masks of 32 bits (~0u) keep their bits.
+        return normalized ? int_from_float_color(v)
+                          : static_cast<GLint>(static_cast<std::uint32_t>(std::llround(v)));
     });
 }
 
