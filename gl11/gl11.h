@@ -87,6 +87,13 @@
 // everything runs on the thread that owns it.
 #pragma once
 
+// Visible from a shared build, whose C++ inside is hidden.
+#if defined(__GNUC__) && !defined(_WIN32)
+#define ZELVAR_GL11_API __attribute__((visibility("default")))
+#else
+#define ZELVAR_GL11_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -100,7 +107,7 @@ typedef void* (*zelvar_gl11_proc_lookup)(const char* name);
 // context, after making the context current and before any other GL call.
 // Returns 1 on success; 0 (after one line on stderr naming the missing entry
 // point or the shader's compile log) when the context cannot carry the subset.
-int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
+ZELVAR_GL11_API int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
 
 #ifdef __cplusplus
 }
