@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "assembly/vertex_lighting.h"
 #include "context/context.h"
 #include "context/recording.h"
 
@@ -34,16 +35,24 @@ void transform(const Matrix& m, const float* v, double* out) {
                    static_cast<double>(m.m[12 + row]) * v[3];
 }
 
+// The colour OpenGL gives the face SIDE of vertex V: lit, or as the program
+// gave it.
+void set_color(ClipVertex& c, const Vertex& v, int side) {
+    if (is_enabled(GL_LIGHTING)) {
+        const std::array<double, 4> lit = lit_color(v, side);
+        std::copy(lit.begin(), lit.end(), c.color);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) c.color[i] = std::clamp(static_cast<double>(v.color[i]), 0.0, 1.0);
+}
+
 ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
     ClipVertex c{};
     transform(gl.modelview.top(), v.position, c.eye);
     float eye[4];
     for (int i = 0; i < 4; ++i) eye[i] = static_cast<float>(c.eye[i]);
     transform(gl.projection.top(), eye, c.clip);
-    // The colour as the program gave it: the subset lights in its shader,
-    // as for the raster position.
-    for (int i = 0; i < 4; ++i)
-        c.color[i] = std::clamp(static_cast<double>(colour_source.color[i]), 0.0, 1.0);
+    set_color(c, colour_source, 0);
     transform(gl.texture_matrix.top(), v.texcoord, c.texcoord);
     return c;
 }
@@ -226,6 +235,10 @@ void polygon(const Planes& planes, const std::vector<std::size_t>& corners, std:
     if (is_enabled(GL_CULL_FACE) &&
         (gl.cull_face == GL_FRONT_AND_BACK || (gl.cull_face == GL_FRONT) == front))
         return;
+    // Two-sided lighting gives a polygon seen from behind its back colours.
+    if (!front && gl.two_side && is_enabled(GL_LIGHTING))
+        for (std::size_t k = 0; k < v.size(); ++k)
+            set_color(v[k], gl.vertices[gl.shade_model == GL_FLAT ? provoking : corners[k]], 1);
     const GLenum mode = gl.polygon_mode[front ? 0 : 1];
     if (mode == GL_FILL) return emit(GL_POLYGON_TOKEN, clip_polygon(planes, v));
     bool first = true;
