@@ -115,7 +115,8 @@ std::array<double, 4> lit_color(const Vertex& v, int side) {
     const Vec3 eye = gl.local_viewer ? normalized(V * -1) : Vec3{0, 0, 1};
     Vec3 sum = rgb(c.emission) + times(rgb(c.ambient), rgb(gl.light_model_ambient));
     for (int i = 0; i < kMaxLights; ++i)
-        if (is_enabled(GL_LIGHT0 + i)) sum = sum + light_term(gl.lights[i], n, V, eye, c, m.shininess);
+        if (is_enabled(GL_LIGHT0 + i))
+            sum = sum + light_term(gl.lights[i], n, V, eye, c, m.shininess);
     auto clamped = [](double x) { return std::clamp(x, 0.0, 1.0); };
     return {clamped(sum.x), clamped(sum.y), clamped(sum.z), clamped(c.diffuse[3])};
 }

@@ -19,7 +19,9 @@ inline GLint saturated_int(double v) {
     return v >= 2147483647.0 ? 2147483647 : static_cast<GLint>(v);
 }
 
-inline GLint int_from_float_color(double v) { return saturated_int(std::floor(v * 2147483647.0 + 0.5)); }
+inline GLint int_from_float_color(double v) {
+    return saturated_int(std::floor(v * 2147483647.0 + 0.5));
+}
 
 // The N integers at PARAMS as floats: mapped as colours when COLOR, else
 // taken as they are.

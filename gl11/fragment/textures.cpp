@@ -512,7 +512,8 @@ GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
     return texture != 0 && it != gl.textures.end() && it->second.es_name != 0 ? GL_TRUE : GL_FALSE;
 }
 
-void GLAPIENTRY glPrioritizeTextures(GLsizei n, const GLuint* textures, const GLclampf* priorities) {
+void GLAPIENTRY glPrioritizeTextures(GLsizei n, const GLuint* textures,
+                                     const GLclampf* priorities) {
     ZELVAR_COMPILED([=, names = copy_of(textures, n < 0 ? 0 : std::size_t(n)),
                      values = copy_of(priorities, n < 0 ? 0 : std::size_t(n))] {
         glPrioritizeTextures(n, names.data(), values.data());
@@ -811,8 +812,7 @@ void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
     if (pname == GL_TEXTURE_ENV_MODE) {
         *params = static_cast<GLint>(gl.texture_env_mode);
     } else if (pname == GL_TEXTURE_ENV_COLOR) {
-        for (int i = 0; i < 4; ++i)
-            params[i] = int_from_float_color(gl.texture_env_color[i]);
+        for (int i = 0; i < 4; ++i) params[i] = int_from_float_color(gl.texture_env_color[i]);
     } else {
         record_error(GL_INVALID_ENUM);
     }

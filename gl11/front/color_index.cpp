@@ -39,7 +39,7 @@ using namespace zelvar::gl11;
 
 extern "C" {
 
-#define ZELVAR_INDEX_VARIANTS(suffix, T)                                          \
+#define ZELVAR_INDEX_VARIANTS(suffix, T)                                       \
     void GLAPIENTRY glIndex##suffix(T c) { set_index(static_cast<float>(c)); } \
     void GLAPIENTRY glIndex##suffix##v(const T* c) { set_index(static_cast<float>(*c)); }
 ZELVAR_INDEX_VARIANTS(s, GLshort)

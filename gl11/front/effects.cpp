@@ -131,8 +131,7 @@ void GLAPIENTRY glFogfv(GLenum pname, const GLfloat* params) { fog(pname, params
 void GLAPIENTRY glFogiv(GLenum pname, const GLint* params) {
     GLfloat v[4] = {static_cast<GLfloat>(params[0]), 0, 0, 0};
     if (pname == GL_FOG_COLOR)  // integer colours map onto [0, 1]
-        for (int i = 0; i < 4; ++i)
-            v[i] = float_from_int_color(params[i]);
+        for (int i = 0; i < 4; ++i) v[i] = float_from_int_color(params[i]);
     fog(pname, v);
 }
 

@@ -244,9 +244,8 @@ extern "C" {
 
 void GLAPIENTRY glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, light_values(pname))] {
-        glLightfv(light, pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, light_values(pname))] { glLightfv(light, pname, v.data()); });
     set_light(light, pname, params);
 }
 
@@ -263,9 +262,8 @@ void GLAPIENTRY glLighti(GLenum light, GLenum pname, GLint param) {
 
 void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, light_model_values(pname))] {
-        glLightModelfv(pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, light_model_values(pname))] { glLightModelfv(pname, v.data()); });
     set_light_model(pname, params);
 }
 
@@ -282,9 +280,8 @@ void GLAPIENTRY glLightModeli(GLenum pname, GLint param) {
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, material_values(pname))] {
-        glMaterialfv(face, pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, material_values(pname))] { glMaterialfv(face, pname, v.data()); });
     material(face, pname, params);
 }
 
@@ -334,7 +331,8 @@ void GLAPIENTRY glGetLightfv(GLenum light, GLenum pname, GLfloat* params) {
 
 void GLAPIENTRY glGetLightiv(GLenum light, GLenum pname, GLint* params) {
     GLfloat v[4];
-    if (get_light(light, pname, v)) ints_from_floats(v, light_values(pname), is_color(pname), params);
+    if (get_light(light, pname, v))
+        ints_from_floats(v, light_values(pname), is_color(pname), params);
 }
 
 void GLAPIENTRY glGetMaterialfv(GLenum face, GLenum pname, GLfloat* params) {

@@ -642,9 +642,9 @@ TEST_F(Exact, ColourIndexStateIsKeptAndRgbaDrawingIgnoresIt) {
         GLfloat expected;
     };
     const Case cases[] = {
-        {[] { glIndexs(7); }, 7},        {[&] { glIndexsv(&s); }, 3},   {[] { glIndexi(8); }, 8},
-        {[&] { glIndexiv(&i); }, 4},     {[] { glIndexf(9); }, 9},      {[&] { glIndexfv(&f); }, 5},
-        {[] { glIndexd(10); }, 10},      {[&] { glIndexdv(&d); }, 6},   {[] { glIndexub(11); }, 11},
+        {[] { glIndexs(7); }, 7},        {[&] { glIndexsv(&s); }, 3}, {[] { glIndexi(8); }, 8},
+        {[&] { glIndexiv(&i); }, 4},     {[] { glIndexf(9); }, 9},    {[&] { glIndexfv(&f); }, 5},
+        {[] { glIndexd(10); }, 10},      {[&] { glIndexdv(&d); }, 6}, {[] { glIndexub(11); }, 11},
         {[&] { glIndexubv(&ub); }, 200},
     };
     for (const Case& c : cases) {

@@ -58,9 +58,8 @@ TEST_F(GluOnTheSubset, MipmapsAndAQuadricDraw) {
     // An image of no power of two: GLU scales it and builds every level.
     const std::vector<GLubyte> image(3 * 5 * 3, 255);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    EXPECT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGB, 3, 5, GL_RGB, GL_UNSIGNED_BYTE,
-                                image.data()),
-              0);
+    EXPECT_EQ(
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGB, 3, 5, GL_RGB, GL_UNSIGNED_BYTE, image.data()), 0);
     GLint smallest = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 2, GL_TEXTURE_WIDTH, &smallest);
     EXPECT_EQ(smallest, 1);

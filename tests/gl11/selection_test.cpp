@@ -269,15 +269,21 @@ TEST_F(Exact, FeedbackGivesTheColoursLightingGives) {
     const float point = GL_POINT_TOKEN, polygon = GL_POLYGON_TOKEN;
     const FeedbackCase cases[] = {
         // 0.2 x 0.2 of the scene's ambient light, 0.8 of the light's diffuse.
-        {"the default light and material", GL_3D_COLOR, lit_point([] { glNormal3f(0, 0, 1); }),
+        {"the default light and material",
+         GL_3D_COLOR,
+         lit_point([] { glNormal3f(0, 0, 1); }),
          {point, 32, 32, 0.5f, 0.84f, 0.84f, 0.84f, 1}},
-        {"colour material, the light at an angle", GL_3D_COLOR, lit_point([] {
+        {"colour material, the light at an angle",
+         GL_3D_COLOR,
+         lit_point([] {
              glEnable(GL_COLOR_MATERIAL);
              glColor4f(1, 0.5f, 0, 0.5f);
              glNormal3f(0, 0.6f, 0.8f);
          }),
          {point, 32, 32, 0.5f, 1, 0.5f, 0, 0.5f}},
-        {"a light nearby, attenuated, with its highlight", GL_3D_COLOR, lit_point([] {
+        {"a light nearby, attenuated, with its highlight",
+         GL_3D_COLOR,
+         lit_point([] {
              const GLfloat position[] = {0, 0, 2, 1}, white[] = {1, 1, 1, 1};
              glLightfv(GL_LIGHT0, GL_POSITION, position);
              glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 0.5f);
@@ -285,7 +291,9 @@ TEST_F(Exact, FeedbackGivesTheColoursLightingGives) {
              glNormal3f(0, 0, 1);
          }),
          {point, 32, 32, 0.5f, 0.94f, 0.94f, 0.94f, 1}},
-        {"the back of a two-sided lit triangle", GL_3D_COLOR, [] {
+        {"the back of a two-sided lit triangle",
+         GL_3D_COLOR,
+         [] {
              glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
              glEnable(GL_LIGHTING);
              glEnable(GL_LIGHT0);
@@ -300,8 +308,8 @@ TEST_F(Exact, FeedbackGivesTheColoursLightingGives) {
              glEnd();
              glPopAttrib();
          },
-         {polygon, 3, 32, 32, 0.5f, 0.04f, 0.04f, 0.54f, 1, 32, 48, 0.5f, 0.04f, 0.04f, 0.54f, 1,
-          48, 32, 0.5f, 0.04f, 0.04f, 0.54f, 1}},
+         {polygon, 3,     32,    32, 0.5f, 0.04f, 0.04f, 0.54f, 1,     32,    48, 0.5f,
+          0.04f,   0.04f, 0.54f, 1,  48,   32,    0.5f,  0.04f, 0.04f, 0.54f, 1}},
     };
     unit_view();
     for (const FeedbackCase& c : cases) {
