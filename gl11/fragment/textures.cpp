@@ -565,6 +565,7 @@ void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
 
 void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
     ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
+    if (refused_inside_begin_end()) return;
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &value);
@@ -572,6 +573,7 @@ void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
 
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
     ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
+    if (refused_inside_begin_end()) return;
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &param);
 }

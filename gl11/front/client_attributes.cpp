@@ -47,12 +47,14 @@ using namespace zelvar::gl11;
 extern "C" {
 
 void GLAPIENTRY glPushClientAttrib(GLbitfield mask) {
+    if (refused_inside_begin_end()) return;
     if (stack().size() >= kMaxClientAttribDepth) return record_error(GL_STACK_OVERFLOW);
     stack().push_back({mask, gl.pack, gl.unpack, gl.vertex_array, gl.normal_array, gl.color_array,
                        gl.texcoord_array, gl.edge_flag_array, gl.index_array});
 }
 
 void GLAPIENTRY glPopClientAttrib(void) {
+    if (refused_inside_begin_end()) return;
     if (stack().empty()) return record_error(GL_STACK_UNDERFLOW);
     const ClientPushed top = stack().back();
     stack().pop_back();

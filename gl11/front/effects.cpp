@@ -148,14 +148,17 @@ void GLAPIENTRY glGetClipPlane(GLenum plane, GLdouble* equation) {
 }
 
 void GLAPIENTRY glTexGeni(GLenum coord, GLenum pname, GLint param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }
 void GLAPIENTRY glTexGenf(GLenum coord, GLenum pname, GLfloat param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }
 void GLAPIENTRY glTexGend(GLenum coord, GLenum pname, GLdouble param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }

@@ -269,6 +269,7 @@ void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
 
 void GLAPIENTRY glLightModelf(GLenum pname, GLfloat param) {
     ZELVAR_COMPILED([=] { glLightModelf(pname, param); });
+    if (refused_inside_begin_end()) return;
     if (pname == GL_LIGHT_MODEL_AMBIENT) return record_error(GL_INVALID_ENUM);
     set_light_model(pname, &param);
 }
