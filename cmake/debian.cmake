@@ -79,7 +79,9 @@ set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "compact OpenGL 1.1 graphics library - development files\n\
 Zelvar draws lit, textured boxes and spheres with immediate-mode OpenGL 1.1\n\
 and opens its window through SDL 1.2. This package holds the headers, the\n\
-static libraries, and the CMake (find_package) and pkg-config files.")
+static libraries, and the CMake (find_package) and pkg-config files; and\n\
+Zelvar's OpenGL 1.1 over OpenGL ES 2, for programs that draw OpenGL 1.1 on\n\
+an ES 2 device (zelvar::gl11, pkg-config zelvar-gl11).")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME zelvar-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION graphics)

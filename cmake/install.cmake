@@ -25,6 +25,14 @@ install(TARGETS zelvar zelvar_static zelvar_window zelvar_window_static
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime  # Windows' DLLs
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+# The OpenGL 1.1 subset over OpenGL ES 2, for programs that draw OpenGL 1.1 on
+# an ES 2 device: its archive, taken whole through zelvar::gl11 (or
+# pkg-config zelvar-gl11), and its header as <zelvar/gl11.h>.
+if(TARGET zelvar_gl11 AND NOT WIN32)
+  install(TARGETS zelvar_gl11 zelvar_gl11_whole EXPORT zelvarTargets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  install(FILES gl11/gl11.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelvar COMPONENT development)
+endif()
 install(FILES include/zelvar/zelvar.h include/zelvar/window.h
               ${PROJECT_BINARY_DIR}/include/zelvar/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelvar COMPONENT development)
@@ -64,6 +72,11 @@ endif()
 configure_file(cmake/zelvar.pc.in ${PROJECT_BINARY_DIR}/zelvar.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zelvar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT development)
+if(TARGET zelvar_gl11 AND NOT WIN32)
+  configure_file(cmake/zelvar-gl11.pc.in ${PROJECT_BINARY_DIR}/zelvar-gl11.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/zelvar-gl11.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+endif()
 
 # The demo: the program in libexec, its images in share, and a launcher in bin
 # that runs it from the images' folder, where it looks for them.

@@ -88,6 +88,13 @@
 // everything runs on the thread that owns it.
 #pragma once
 
+// Visible from a shared build, whose C++ inside is hidden.
+#if defined(__GNUC__) && !defined(_WIN32)
+#define ZELVAR_GL11_API __attribute__((visibility("default")))
+#else
+#define ZELVAR_GL11_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -122,13 +129,13 @@ typedef void* (*zelvar_gl11_proc_lookup)(const char* name);
 // (after one line on stderr naming the missing entry point, the shader's
 // compile log or the unknown SHARE_WITH) when the context cannot carry the
 // subset; no context is then bound.
-int zelvar_gl11_bind(zelvar_gl11_proc_lookup lookup, const void* context, const void* share_with);
+ZELVAR_GL11_API int zelvar_gl11_bind(zelvar_gl11_proc_lookup lookup, const void* context, const void* share_with);
 
 // Forgets the object of CONTEXT; call it when destroying that ES context (a
 // context made later under the same name is then a new one). The texture
 // objects and display lists it shared live on in the contexts sharing them.
 // After releasing the current context, no context is bound.
-void zelvar_gl11_release(const void* context);
+ZELVAR_GL11_API void zelvar_gl11_release(const void* context);
 
 // Binds the subset afresh to the ES 2 context current on this thread, for an
 // embedder that uses one context at a time: as zelvar_gl11_bind under one
@@ -136,7 +143,7 @@ void zelvar_gl11_release(const void* context);
 // OpenGL's initial state whichever context this call bound before. Call it
 // after making the context current and before any other GL call. Returns as
 // zelvar_gl11_bind does.
-int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
+ZELVAR_GL11_API int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
 
 #ifdef __cplusplus
 }

@@ -63,7 +63,7 @@ class Assembler {
         const bool front = front_facing(mvp_, p);
         if (culled(front)) return;
         const GLenum mode = gl.polygon_mode[front ? 0 : 1];
-        if (mode == GL_FILL) return sink_.polygon(p);
+        if (mode == GL_FILL) return sink_.polygon({p.corners, p.count, p.provoking, !front});
         const float offset =
             outline_offset_enabled(mode) ? outline_depth_offset(p.corners, p.count) : 0;
         bool first = true;
@@ -71,9 +71,10 @@ class Assembler {
             const std::size_t corner = p.corners[k];
             if (edge_flags && !gl.edge_flags[corner]) continue;
             if (mode == GL_POINT) {
-                sink_.point({corner, p.provoking, offset});
+                sink_.point({corner, p.provoking, offset, !front});
             } else {
-                sink_.segment({corner, p.corners[(k + 1) % p.count], p.provoking, first, offset});
+                sink_.segment(
+                    {corner, p.corners[(k + 1) % p.count], p.provoking, first, offset, !front});
                 first = false;
             }
         }

@@ -14,6 +14,7 @@ struct Point {
     std::size_t vertex;
     std::size_t provoking;  // the vertex that colours it under flat shading
     float depth_offset;     // polygon offset of a polygon drawn as points
+    bool back = false;      // of a polygon seen from behind (facing decided here)
 };
 
 // A segment from vertex A to vertex B; RESTART where a new line begins, so
@@ -23,6 +24,7 @@ struct Segment {
     std::size_t provoking;
     bool restart;
     float depth_offset;  // polygon offset of a polygon drawn as an outline
+    bool back = false;   // of a polygon seen from behind (facing decided here)
 };
 
 // A filled polygon: COUNT corners in the order they wind.
@@ -30,6 +32,7 @@ struct Polygon {
     const std::size_t* corners;
     std::size_t count;
     std::size_t provoking;
+    bool back = false;  // seen from behind (facing decided here)
 };
 
 // What takes the pieces, one by one in the order OpenGL takes them.

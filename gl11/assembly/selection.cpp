@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assembly/primitives.h"
+#include "assembly/vertex_lighting.h"
 #include "context/context.h"
 #include "context/recording.h"
 
@@ -29,7 +30,18 @@ struct ClipVertex {
     double texcoord[4];
 };
 
-ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
+// The colour OpenGL gives the face SIDE (0 front, 1 back) of vertex V: lit,
+// or as the program gave it.
+void set_color(ClipVertex& c, const Vertex& v, int side) {
+    if (is_enabled(GL_LIGHTING)) {
+        const std::array<double, 4> lit = lit_color(v, side);
+        std::copy(lit.begin(), lit.end(), c.color);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) c.color[i] = std::clamp(static_cast<double>(v.color[i]), 0.0, 1.0);
+}
+
+ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source, int side) {
     ClipVertex c{};
     const auto eye = transform<double>(gl.modelview.top(), v.position);
     std::copy(eye.begin(), eye.end(), c.eye);
@@ -37,10 +49,7 @@ ClipVertex clip_vertex(const Vertex& v, const Vertex& colour_source) {
     std::copy(eye.begin(), eye.end(), eye_float);
     const auto clip = transform<double>(gl.projection.top(), eye_float);
     std::copy(clip.begin(), clip.end(), c.clip);
-    // The colour as the program gave it: the subset lights in its shader,
-    // as for the raster position.
-    for (int i = 0; i < 4; ++i)
-        c.color[i] = std::clamp(static_cast<double>(colour_source.color[i]), 0.0, 1.0);
+    set_color(c, colour_source, side);
     const auto texcoord = transform<double>(gl.texture_matrix.top(), v.texcoord);
     std::copy(texcoord.begin(), texcoord.end(), c.texcoord);
     return c;
@@ -183,10 +192,12 @@ void emit(GLenum token, const std::vector<ClipVertex>& vertices) {
     for (const ClipVertex& v : vertices) feed_vertex(v);
 }
 
-// The vertex I of the primitive, coloured as PROVOKING under flat shading.
-ClipVertex vertex_at(std::size_t i, std::size_t provoking) {
+// The vertex I of the primitive, coloured as PROVOKING under flat shading;
+// two-sided lighting gives a polygon seen from behind (BACK) its back colours.
+ClipVertex vertex_at(std::size_t i, std::size_t provoking, bool back) {
     const bool flat = gl.shade_model == GL_FLAT;
-    return clip_vertex(gl.vertices[i], gl.vertices[flat ? provoking : i]);
+    const int side = back && gl.two_side ? 1 : 0;
+    return clip_vertex(gl.vertices[i], gl.vertices[flat ? provoking : i], side);
 }
 
 // Each piece of the primitive, clipped: a hit in selection mode, its token
@@ -194,18 +205,18 @@ ClipVertex vertex_at(std::size_t i, std::size_t provoking) {
 class ClippedPieces final : public PrimitiveSink {
   public:
     void point(const Point& p) override {
-        const ClipVertex v = vertex_at(p.vertex, p.provoking);
+        const ClipVertex v = vertex_at(p.vertex, p.provoking, p.back);
         if (inside(planes_, v)) emit(GL_POINT_TOKEN, {v});
     }
     // The first segment of a line (where the stipple restarts) has a token
     // of its own.
     void segment(const Segment& s) override {
-        ClipVertex a = vertex_at(s.a, s.provoking), b = vertex_at(s.b, s.provoking);
+        ClipVertex a = vertex_at(s.a, s.provoking, s.back), b = vertex_at(s.b, s.provoking, s.back);
         if (clip_line(planes_, a, b)) emit(s.restart ? GL_LINE_RESET_TOKEN : GL_LINE_TOKEN, {a, b});
     }
     void polygon(const Polygon& p) override {
         std::vector<ClipVertex> v(p.count);
-        for (std::size_t k = 0; k < p.count; ++k) v[k] = vertex_at(p.corners[k], p.provoking);
+        for (std::size_t k = 0; k < p.count; ++k) v[k] = vertex_at(p.corners[k], p.provoking, p.back);
         emit(GL_POLYGON_TOKEN, clip_polygon(planes_, std::move(v)));
     }
 

@@ -58,6 +58,7 @@ struct Material {
     float specular[4] = {0, 0, 0, 1};
     float emission[4] = {0, 0, 0, 1};
     float shininess = 0;
+    float color_indexes[3] = {0, 1, 1};  // ambient, diffuse, specular
 };
 
 // Texture coordinate generation for one of s, t, r, q.
@@ -116,6 +117,7 @@ struct TextureParameters {
     GLenum wrap_s = GL_REPEAT;
     GLenum wrap_t = GL_REPEAT;
     float border_color[4] = {0, 0, 0, 0};
+    float priority = 1;  // glPrioritizeTextures
 };
 
 struct Texture : TextureParameters {
@@ -156,6 +158,8 @@ struct CurrentPart {  // GL_CURRENT_BIT
     float normal[3] = {0, 0, 1};
     float color[4] = {1, 1, 1, 1};
     float texcoord[4] = {0, 0, 0, 1};
+    // The colour index, kept and read back; RGBA drawing ignores it.
+    float current_index = 1;
     GLboolean edge_flag = GL_TRUE;
     // The raster position, in window coordinates, and what it carries.
     float raster_position[4] = {0, 0, 0, 1};
@@ -262,6 +266,9 @@ struct ColorBufferPart {  // GL_COLOR_BUFFER_BIT
     GLenum logic_op = GL_COPY;
     float clear_color[4] = {0, 0, 0, 0};
     GLboolean color_mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    // Colour index state, kept and read back; RGBA drawing ignores it.
+    float clear_index = 0;
+    GLuint index_mask = ~0u;
 };
 
 struct HintPart {  // GL_HINT_BIT
@@ -395,6 +402,13 @@ struct PushedAttributes {
 };
 
 // The draws held back (es/batch.cpp): ES primitives of one mode.
+// One glPushClientAttrib: the groups it named and the client state then.
+struct PushedClientAttributes {
+    GLbitfield mask;
+    PixelStore pack, unpack;
+    ClientArray vertex, normal, color, texcoord, edge_flag, index;
+};
+
 struct Batch {
     GLenum mode = GL_TRIANGLES;
     std::vector<Vertex> vertices;
@@ -405,7 +419,7 @@ struct Batch {
 };
 
 // Everything the subset keeps for one ES context: the OpenGL state, the ES
-// entry points and objects, the draws held back and the attribute stack.
+// entry points and objects, the draws held back and the attribute stacks.
 // The texture objects and display lists it shares with the contexts made
 // to share with it live in gl.shared.
 struct Context {
@@ -417,6 +431,7 @@ struct Context {
     EsObjects es_objects;
     Batch batch;
     std::vector<PushedAttributes> attrib_stack;
+    std::vector<PushedClientAttributes> client_attrib_stack;
 };
 
 // The object of the context current now. Binding another context swaps

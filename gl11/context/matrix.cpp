@@ -46,6 +46,25 @@ Matrix inverse(const Matrix& m) {
     return out;
 }
 
+void normal_matrix(const Matrix& mv, float out[9]) {
+    auto a = [&](int row, int col) { return double{mv.m[col * 4 + row]}; };
+    const double c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const double c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    const double c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const double det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    const double inv = det != 0 ? 1 / det : 0;
+    // Column-major inverse transpose = cofactor matrix / det.
+    const double cof[3][3] = {
+        {c00, c01, c02},
+        {a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2), a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0),
+         a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)},
+        {a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1), a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2),
+         a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            out[col * 3 + row] = static_cast<float>(cof[row][col] * inv);
+}
+
 void plane_to_eye(const Matrix& m, const double* plane, float* eye) {
     // A plane is a row vector: in eye coordinates it is p times M's inverse.
     const Matrix inv = inverse(m);

@@ -16,6 +16,9 @@ Matrix identity_matrix();
 Matrix operator*(const Matrix& a, const Matrix& b);
 // The inverse of M; the identity when M has none.
 Matrix inverse(const Matrix& m);
+// The inverse transpose of MV's upper 3 x 3, which carries normals into eye
+// coordinates; column-major.
+void normal_matrix(const Matrix& mv, float out[9]);
 // The plane (a, b, c, d) given under the modelview M, in eye coordinates.
 void plane_to_eye(const Matrix& m, const double* plane, float* eye);
 

@@ -12,6 +12,7 @@
 
 #include "context/context.h"
 #include "context/es2.h"
+#include "context/integer_values.h"
 #include "context/recording.h"
 #include "transfer/convert.h"
 
@@ -173,6 +174,13 @@ bool valid_target(GLenum target) {
     return false;
 }
 
+// Parameters given and read as colours: integers map onto [-1, 1].
+bool is_texture_color(GLenum pname) {
+    return pname == GL_TEXTURE_BORDER_COLOR || pname == GL_TEXTURE_PRIORITY;
+}
+// How many values PNAME takes (one where it names nothing).
+int texture_parameter_values(GLenum pname) { return pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1; }
+
 bool is_proxy(GLenum target) {
     return target == GL_PROXY_TEXTURE_1D || target == GL_PROXY_TEXTURE_2D;
 }
@@ -215,7 +223,9 @@ void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
                 t.border_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
             return;
         case GL_TEXTURE_PRIORITY:
-            return;  // residency is ES's business
+            // Kept for glGetTexParameter; which textures stay resident is ES's business.
+            t.priority = std::min(1.0f, std::max(0.0f, params[0]));
+            return;
         case GL_GENERATE_MIPMAP:
             // Later OpenGL's automatic mipmaps: the subset has none, so only
             // turning them off (as they start) is accepted.
@@ -223,6 +233,39 @@ void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
             return;
         default:
             return record_error(GL_INVALID_ENUM);
+    }
+}
+
+// What glGetTexParameter answers, as floats; false (with the error recorded)
+// when there is nothing to answer.
+bool get_texture_parameter(GLenum target, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return false;
+    const Texture& t = texture_of(target);
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            *params = static_cast<GLfloat>(t.min_filter);
+            return true;
+        case GL_TEXTURE_MAG_FILTER:
+            *params = static_cast<GLfloat>(t.mag_filter);
+            return true;
+        case GL_TEXTURE_WRAP_S:
+            *params = static_cast<GLfloat>(t.wrap_s);
+            return true;
+        case GL_TEXTURE_WRAP_T:
+            *params = static_cast<GLfloat>(t.wrap_t);
+            return true;
+        case GL_TEXTURE_BORDER_COLOR:
+            std::copy(t.border_color, t.border_color + 4, params);
+            return true;
+        case GL_TEXTURE_PRIORITY:
+            *params = t.priority;
+            return true;
+        case GL_TEXTURE_RESIDENT:
+            *params = GL_TRUE;
+            return true;
+        default:
+            record_error(GL_INVALID_ENUM);
+            return false;
     }
 }
 
@@ -470,6 +513,39 @@ GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
                                                                                       : GL_FALSE;
 }
 
+void GLAPIENTRY glPrioritizeTextures(GLsizei n, const GLuint* textures,
+                                     const GLclampf* priorities) {
+    ZELVAR_COMPILED([=, names = copy_of(textures, n < 0 ? 0 : std::size_t(n)),
+                     values = copy_of(priorities, n < 0 ? 0 : std::size_t(n))] {
+        glPrioritizeTextures(n, names.data(), values.data());
+    });
+    if (refused_inside_begin_end()) return;
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    // Names of no texture, and the default textures, are passed over.
+    for (GLsizei i = 0; i < n; ++i) {
+        auto it = gl.shared->textures.find(textures[i]);
+        if (textures[i] != 0 && it != gl.shared->textures.end())
+            it->second.priority = std::min(1.0f, std::max(0.0f, priorities[i]));
+    }
+}
+
+// Every texture is resident: ES gives no way to tell otherwise.
+GLboolean GLAPIENTRY glAreTexturesResident(GLsizei n, const GLuint* textures,
+                                           GLboolean* residences) {
+    if (refused_inside_begin_end()) return GL_FALSE;
+    if (n < 0) {
+        record_error(GL_INVALID_VALUE);
+        return GL_FALSE;
+    }
+    for (GLsizei i = 0; i < n; ++i)
+        if (textures[i] == 0 || !gl.shared->textures.count(textures[i])) {
+            record_error(GL_INVALID_VALUE);
+            return GL_FALSE;
+        }
+    static_cast<void>(residences);  // written only when one is not resident
+    return GL_TRUE;
+}
+
 void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
     ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
     if (refused_inside_begin_end() || !valid_target(target)) return;
@@ -490,6 +566,7 @@ void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
 
 void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
     ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
+    if (refused_inside_begin_end()) return;
     const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &value);
@@ -497,16 +574,23 @@ void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
 
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
     ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
+    if (refused_inside_begin_end()) return;
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
     texture_parameter(target, pname, &param);
 }
 
 void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1)] {
+    ZELVAR_COMPILED([=, v = copy_of(params, texture_parameter_values(pname))] {
         glTexParameterfv(target, pname, v.data());
     });
     texture_parameter(target, pname, params);
+}
+
+void GLAPIENTRY glTexParameteriv(GLenum target, GLenum pname, const GLint* params) {
+    GLfloat v[4];
+    floats_from_ints(params, texture_parameter_values(pname), is_texture_color(pname), v);
+    glTexParameterfv(target, pname, v);
 }
 
 void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
@@ -528,6 +612,13 @@ void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
         glTexEnvfv(target, pname, v.data());
     });
     texture_env(target, pname, params);
+}
+
+void GLAPIENTRY glTexEnviv(GLenum target, GLenum pname, const GLint* params) {
+    const bool color = pname == GL_TEXTURE_ENV_COLOR;
+    GLfloat v[4];
+    floats_from_ints(params, color ? 4 : 1, color, v);
+    glTexEnvfv(target, pname, v);
 }
 
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
@@ -675,9 +766,7 @@ void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
     if (pname == GL_TEXTURE_ENV_MODE) {
         *params = static_cast<GLint>(gl.texture_env_mode);
     } else if (pname == GL_TEXTURE_ENV_COLOR) {
-        for (int i = 0; i < 4; ++i)
-            params[i] =
-                static_cast<GLint>(std::floor(gl.texture_env_color[i] * 2147483647.0 + 0.5));
+        for (int i = 0; i < 4; ++i) params[i] = int_from_float_color(gl.texture_env_color[i]);
     } else {
         record_error(GL_INVALID_ENUM);
     }
@@ -705,33 +794,14 @@ void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pnam
     if (gl.error == before) *params = static_cast<GLfloat>(value);
 }
 
+void GLAPIENTRY glGetTexParameterfv(GLenum target, GLenum pname, GLfloat* params) {
+    get_texture_parameter(target, pname, params);
+}
+
 void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
-    if (refused_inside_begin_end() || !valid_target(target)) return;
-    const Texture& t = texture_of(target);
-    switch (pname) {
-        case GL_TEXTURE_MIN_FILTER:
-            *params = static_cast<GLint>(t.min_filter);
-            return;
-        case GL_TEXTURE_MAG_FILTER:
-            *params = static_cast<GLint>(t.mag_filter);
-            return;
-        case GL_TEXTURE_WRAP_S:
-            *params = static_cast<GLint>(t.wrap_s);
-            return;
-        case GL_TEXTURE_WRAP_T:
-            *params = static_cast<GLint>(t.wrap_t);
-            return;
-        case GL_TEXTURE_RESIDENT:
-            *params = GL_TRUE;
-            return;
-        case GL_TEXTURE_BORDER_COLOR:
-            // Colours map [-1, 1] linearly onto the integer range.
-            for (int i = 0; i < 4; ++i)
-                params[i] = static_cast<GLint>(std::floor(t.border_color[i] * 2147483647.0 + 0.5));
-            return;
-        default:
-            return record_error(GL_INVALID_ENUM);
-    }
+    GLfloat v[4];
+    if (get_texture_parameter(target, pname, v))
+        ints_from_floats(v, texture_parameter_values(pname), is_texture_color(pname), params);
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "context/context.h"
+#include "context/integer_values.h"
 #include "context/recording.h"
 
 namespace zelvar::gl11 {
@@ -130,8 +131,7 @@ void GLAPIENTRY glFogfv(GLenum pname, const GLfloat* params) { fog(pname, params
 void GLAPIENTRY glFogiv(GLenum pname, const GLint* params) {
     GLfloat v[4] = {static_cast<GLfloat>(params[0]), 0, 0, 0};
     if (pname == GL_FOG_COLOR)  // integer colours map onto [0, 1]
-        for (int i = 0; i < 4; ++i)
-            v[i] = static_cast<GLfloat>((2.0 * params[i] + 1) / 4294967295.0);
+        for (int i = 0; i < 4; ++i) v[i] = float_from_int_color(params[i]);
     fog(pname, v);
 }
 
@@ -148,14 +148,17 @@ void GLAPIENTRY glGetClipPlane(GLenum plane, GLdouble* equation) {
 }
 
 void GLAPIENTRY glTexGeni(GLenum coord, GLenum pname, GLint param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }
 void GLAPIENTRY glTexGenf(GLenum coord, GLenum pname, GLfloat param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }
 void GLAPIENTRY glTexGend(GLenum coord, GLenum pname, GLdouble param) {
+    if (refused_inside_begin_end()) return;
     if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
     texgen_values(coord, pname, &param);
 }

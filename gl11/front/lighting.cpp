@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/context.h"
+#include "context/integer_values.h"
 #include "context/recording.h"
 
 namespace zelvar::gl11 {
@@ -23,6 +24,21 @@ bool scalar_light_parameter(GLenum pname) {
     return pname == GL_SPOT_EXPONENT || pname == GL_SPOT_CUTOFF ||
            pname == GL_CONSTANT_ATTENUATION || pname == GL_LINEAR_ATTENUATION ||
            pname == GL_QUADRATIC_ATTENUATION;
+}
+
+bool is_color(GLenum pname) {
+    return pname == GL_AMBIENT || pname == GL_DIFFUSE || pname == GL_SPECULAR ||
+           pname == GL_EMISSION || pname == GL_AMBIENT_AND_DIFFUSE ||
+           pname == GL_LIGHT_MODEL_AMBIENT;
+}
+
+// How many values PNAME takes (one where it names nothing).
+int light_values(GLenum pname) {
+    return pname == GL_SPOT_DIRECTION ? 3 : is_color(pname) || pname == GL_POSITION ? 4 : 1;
+}
+int light_model_values(GLenum pname) { return pname == GL_LIGHT_MODEL_AMBIENT ? 4 : 1; }
+int material_values(GLenum pname) {
+    return is_color(pname) ? 4 : pname == GL_COLOR_INDEXES ? 3 : 1;
 }
 
 void set_light(GLenum name, GLenum pname, const GLfloat* params) {
@@ -112,6 +128,9 @@ void set_material(GLenum face, GLenum mode, const float* color) {
             case GL_SHININESS:
                 m.shininess = color[0];
                 break;
+            case GL_COLOR_INDEXES:
+                std::copy(color, color + 3, m.color_indexes);
+                break;
         }
     }
 }
@@ -132,9 +151,81 @@ void material(GLenum face, GLenum pname, const GLfloat* params) {
             if (params[0] < 0 || params[0] > 128) return record_error(GL_INVALID_VALUE);
             return set_material(face, pname, params);
         case GL_COLOR_INDEXES:
-            return;  // colour index mode only
+            // Kept for glGetMaterial; only colour index lighting would use them.
+            return set_material(face, pname, params);
         default:
             return record_error(GL_INVALID_ENUM);
+    }
+}
+
+// What glGetLight and glGetMaterial answer, as floats; false (with the error
+// recorded) when there is nothing to answer.
+bool get_light(GLenum light, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end()) return false;
+    const Light* l = light_named(light);
+    if (!l) return false;
+    switch (pname) {
+        case GL_AMBIENT:
+            copy4(params, l->ambient);
+            return true;
+        case GL_DIFFUSE:
+            copy4(params, l->diffuse);
+            return true;
+        case GL_SPECULAR:
+            copy4(params, l->specular);
+            return true;
+        case GL_POSITION:
+            copy4(params, l->position);
+            return true;
+        case GL_SPOT_DIRECTION:
+            std::copy(l->spot_direction, l->spot_direction + 3, params);
+            return true;
+        case GL_SPOT_EXPONENT:
+            params[0] = l->spot_exponent;
+            return true;
+        case GL_SPOT_CUTOFF:
+            params[0] = l->spot_cutoff;
+            return true;
+        case GL_CONSTANT_ATTENUATION:
+        case GL_LINEAR_ATTENUATION:
+        case GL_QUADRATIC_ATTENUATION:
+            params[0] = l->attenuation[pname - GL_CONSTANT_ATTENUATION];
+            return true;
+        default:
+            record_error(GL_INVALID_ENUM);
+            return false;
+    }
+}
+
+bool get_material(GLenum face, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end()) return false;
+    if (face != GL_FRONT && face != GL_BACK) {
+        record_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const Material& m = gl.materials[face == GL_BACK ? 1 : 0];
+    switch (pname) {
+        case GL_AMBIENT:
+            copy4(params, m.ambient);
+            return true;
+        case GL_DIFFUSE:
+            copy4(params, m.diffuse);
+            return true;
+        case GL_SPECULAR:
+            copy4(params, m.specular);
+            return true;
+        case GL_EMISSION:
+            copy4(params, m.emission);
+            return true;
+        case GL_SHININESS:
+            params[0] = m.shininess;
+            return true;
+        case GL_COLOR_INDEXES:
+            std::copy(m.color_indexes, m.color_indexes + 3, params);
+            return true;
+        default:
+            record_error(GL_INVALID_ENUM);
+            return false;
     }
 }
 
@@ -153,11 +244,8 @@ extern "C" {
 
 void GLAPIENTRY glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_SPOT_DIRECTION      ? 3
-                                            : scalar_light_parameter(pname) ? 1
-                                                                            : 4)] {
-        glLightfv(light, pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, light_values(pname))] { glLightfv(light, pname, v.data()); });
     set_light(light, pname, params);
 }
 
@@ -174,14 +262,14 @@ void GLAPIENTRY glLighti(GLenum light, GLenum pname, GLint param) {
 
 void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_LIGHT_MODEL_AMBIENT ? 4 : 1)] {
-        glLightModelfv(pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, light_model_values(pname))] { glLightModelfv(pname, v.data()); });
     set_light_model(pname, params);
 }
 
 void GLAPIENTRY glLightModelf(GLenum pname, GLfloat param) {
     ZELVAR_COMPILED([=] { glLightModelf(pname, param); });
+    if (refused_inside_begin_end()) return;
     if (pname == GL_LIGHT_MODEL_AMBIENT) return record_error(GL_INVALID_ENUM);
     set_light_model(pname, &param);
 }
@@ -193,11 +281,8 @@ void GLAPIENTRY glLightModeli(GLenum pname, GLint param) {
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_SHININESS       ? 1
-                                            : pname == GL_COLOR_INDEXES ? 3
-                                                                        : 4)] {
-        glMaterialfv(face, pname, v.data());
-    });
+    ZELVAR_COMPILED(
+        [=, v = copy_of(params, material_values(pname))] { glMaterialfv(face, pname, v.data()); });
     material(face, pname, params);
 }
 
@@ -219,57 +304,46 @@ void GLAPIENTRY glColorMaterial(GLenum face, GLenum mode) {
     track_color_material();
 }
 
+void GLAPIENTRY glLightiv(GLenum light, GLenum pname, const GLint* params) {
+    GLfloat v[4];
+    floats_from_ints(params, light_values(pname), is_color(pname), v);
+    glLightfv(light, pname, v);
+}
+
+void GLAPIENTRY glLightModeliv(GLenum pname, const GLint* params) {
+    GLfloat v[4];
+    floats_from_ints(params, light_model_values(pname), is_color(pname), v);
+    glLightModelfv(pname, v);
+}
+
+void GLAPIENTRY glMateriali(GLenum face, GLenum pname, GLint param) {
+    glMaterialf(face, pname, static_cast<GLfloat>(param));
+}
+
+void GLAPIENTRY glMaterialiv(GLenum face, GLenum pname, const GLint* params) {
+    GLfloat v[4];
+    floats_from_ints(params, material_values(pname), is_color(pname), v);
+    glMaterialfv(face, pname, v);
+}
+
 void GLAPIENTRY glGetLightfv(GLenum light, GLenum pname, GLfloat* params) {
-    if (refused_inside_begin_end()) return;
-    const Light* l = light_named(light);
-    if (!l) return;
-    switch (pname) {
-        case GL_AMBIENT:
-            return copy4(params, l->ambient);
-        case GL_DIFFUSE:
-            return copy4(params, l->diffuse);
-        case GL_SPECULAR:
-            return copy4(params, l->specular);
-        case GL_POSITION:
-            return copy4(params, l->position);
-        case GL_SPOT_DIRECTION:
-            std::copy(l->spot_direction, l->spot_direction + 3, params);
-            return;
-        case GL_SPOT_EXPONENT:
-            params[0] = l->spot_exponent;
-            return;
-        case GL_SPOT_CUTOFF:
-            params[0] = l->spot_cutoff;
-            return;
-        case GL_CONSTANT_ATTENUATION:
-        case GL_LINEAR_ATTENUATION:
-        case GL_QUADRATIC_ATTENUATION:
-            params[0] = l->attenuation[pname - GL_CONSTANT_ATTENUATION];
-            return;
-        default:
-            return record_error(GL_INVALID_ENUM);
-    }
+    get_light(light, pname, params);
+}
+
+void GLAPIENTRY glGetLightiv(GLenum light, GLenum pname, GLint* params) {
+    GLfloat v[4];
+    if (get_light(light, pname, v))
+        ints_from_floats(v, light_values(pname), is_color(pname), params);
 }
 
 void GLAPIENTRY glGetMaterialfv(GLenum face, GLenum pname, GLfloat* params) {
-    if (refused_inside_begin_end()) return;
-    if (face != GL_FRONT && face != GL_BACK) return record_error(GL_INVALID_ENUM);
-    const Material& m = gl.materials[face == GL_BACK ? 1 : 0];
-    switch (pname) {
-        case GL_AMBIENT:
-            return copy4(params, m.ambient);
-        case GL_DIFFUSE:
-            return copy4(params, m.diffuse);
-        case GL_SPECULAR:
-            return copy4(params, m.specular);
-        case GL_EMISSION:
-            return copy4(params, m.emission);
-        case GL_SHININESS:
-            params[0] = m.shininess;
-            return;
-        default:
-            return record_error(GL_INVALID_ENUM);
-    }
+    get_material(face, pname, params);
+}
+
+void GLAPIENTRY glGetMaterialiv(GLenum face, GLenum pname, GLint* params) {
+    GLfloat v[4];
+    if (get_material(face, pname, v))
+        ints_from_floats(v, material_values(pname), is_color(pname), params);
 }
 
 }  // extern "C"

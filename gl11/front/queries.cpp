@@ -1,12 +1,16 @@
 // glGet for the state the subset keeps, from a table: each name and how to
 // read it.
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/es2.h"
+#include "context/integer_values.h"
+#include "front/client_attributes.h"
+#include "front/color_index.h"
 #include "front/evaluators.h"
 #include "pixels/accum.h"
 #include "transfer/convert.h"
@@ -251,7 +255,8 @@ bool query(GLenum pname, Value* out) {
         *out = it->second();
         return true;
     }
-    return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v);
+    return query_pixel_map_state(pname, &out->v) || query_evaluator_state(pname, &out->v) ||
+           query_color_index_state(pname, &out->v) || query_client_attrib_state(pname, &out->v);
 }
 
 // Runs a query and hands each value through CONVERT into PARAMS.
@@ -281,8 +286,10 @@ void GLAPIENTRY glGetFloatv(GLenum pname, GLfloat* params) {
 
 void GLAPIENTRY glGetIntegerv(GLenum pname, GLint* params) {
     get(pname, params, [](double v, bool normalized) {
-        // Colours map [-1, 1] linearly onto the integer range; the rest rounds.
-        return static_cast<GLint>(normalized ? std::floor(v * 2147483647.0 + 0.5) : std::lround(v));
+        // Colours map [-1, 1] linearly onto the integer range; the rest rounds,
+        // and masks of 32 bits (~0u) keep their bits.
+        return normalized ? int_from_float_color(v)
+                          : static_cast<GLint>(static_cast<std::uint32_t>(std::llround(v)));
     });
 }
 

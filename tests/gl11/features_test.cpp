@@ -611,5 +611,173 @@ TEST_F(Exact, GetTexImageReadsTheImageBackByFormat) {
     EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE}) << "level -1";
 }
 
+TEST_F(Exact, ColourIndexStateIsKeptAndRgbaDrawingIgnoresIt) {
+    GLfloat value = -1;
+    glGetFloatv(GL_CURRENT_INDEX, &value);
+    EXPECT_EQ(value, 1);
+    glGetFloatv(GL_INDEX_CLEAR_VALUE, &value);
+    EXPECT_EQ(value, 0);
+    GLint mask = 0;
+    glGetIntegerv(GL_INDEX_WRITEMASK, &mask);
+    EXPECT_EQ(mask, -1);  // every bit
+
+    // Each form sets the current index, inside glBegin/glEnd too.
+    const GLshort s = 3;
+    const GLint i = 4;
+    const GLfloat f = 5;
+    const GLdouble d = 6;
+    const GLubyte ub = 200;
+    struct Case {
+        std::function<void()> set;
+        GLfloat expected;
+    };
+    const Case cases[] = {
+        {[] { glIndexs(7); }, 7},        {[&] { glIndexsv(&s); }, 3}, {[] { glIndexi(8); }, 8},
+        {[&] { glIndexiv(&i); }, 4},     {[] { glIndexf(9); }, 9},    {[&] { glIndexfv(&f); }, 5},
+        {[] { glIndexd(10); }, 10},      {[&] { glIndexdv(&d); }, 6}, {[] { glIndexub(11); }, 11},
+        {[&] { glIndexubv(&ub); }, 200},
+    };
+    for (const Case& c : cases) {
+        glBegin(GL_POINTS);
+        c.set();
+        glEnd();
+        glGetFloatv(GL_CURRENT_INDEX, &value);
+        EXPECT_EQ(value, c.expected);
+    }
+    glClearIndex(12);
+    glIndexMask(0xF0);
+    glGetFloatv(GL_INDEX_CLEAR_VALUE, &value);
+    EXPECT_EQ(value, 12);
+    glGetIntegerv(GL_INDEX_WRITEMASK, &mask);
+    EXPECT_EQ(mask, 0xF0);
+
+    // The current index belongs to the current group, the clear index and
+    // the mask to the colour buffer's.
+    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
+    glIndexi(1);
+    glClearIndex(2);
+    glIndexMask(3);
+    glPopAttrib();
+    glGetFloatv(GL_CURRENT_INDEX, &value);
+    EXPECT_EQ(value, 200);
+    glGetFloatv(GL_INDEX_CLEAR_VALUE, &value);
+    EXPECT_EQ(value, 12);
+    glGetIntegerv(GL_INDEX_WRITEMASK, &mask);
+    EXPECT_EQ(mask, 0xF0);
+
+    // Compiled into display lists.
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glIndexi(42);
+    glEndList();
+    glGetFloatv(GL_CURRENT_INDEX, &value);
+    EXPECT_EQ(value, 200);
+    glCallList(list);
+    glGetFloatv(GL_CURRENT_INDEX, &value);
+    EXPECT_EQ(value, 42);
+    glDeleteLists(list, 1);
+
+    // Drawing takes the RGBA colour, whatever the index and its mask.
+    glIndexMask(0);
+    glClearIndex(5);
+    clear_to_known_colour();
+    glColor3f(1, 0, 0);
+    glBegin(GL_QUADS);
+    glIndexi(9);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    GLubyte pixel[4] = {};
+    glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, PopClientAttribPutsBackThePixelStoreAndTheArrays) {
+    const GLfloat vertices[] = {0, 0, 1, 1};
+    GLint value = 0;
+    GLboolean on = GL_FALSE;
+    glGetIntegerv(GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, &value);
+    EXPECT_GE(value, 16);
+
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &value);
+    EXPECT_EQ(value, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 9);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 8, vertices);
+    glPopClientAttrib();
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &value);
+    EXPECT_EQ(value, 4);
+    glGetIntegerv(GL_PACK_ROW_LENGTH, &value);
+    EXPECT_EQ(value, 0);
+    glGetBooleanv(GL_VERTEX_ARRAY, &on);
+    EXPECT_EQ(on, GL_FALSE);
+    glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &value);
+    EXPECT_EQ(value, 4);
+    GLvoid* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(pointer, nullptr);
+
+    // Each bit puts back its own group only; not compiled into lists.
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glEndList();
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &value);
+    EXPECT_EQ(value, 1);
+    glDeleteLists(list, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glPopClientAttrib();
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &value);
+    EXPECT_EQ(value, 4);
+    glGetBooleanv(GL_COLOR_ARRAY, &on);
+    EXPECT_EQ(on, GL_TRUE);
+    glDisableClientState(GL_COLOR_ARRAY);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+
+    glGetIntegerv(GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, &value);
+    for (GLint i = 0; i < value; ++i) glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_OVERFLOW});
+    for (GLint i = 0; i < value; ++i) glPopClientAttrib();
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glPopClientAttrib();
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW});
+}
+
+TEST_F(Exact, TexturePrioritiesAreKeptAndEveryTextureIsResident) {
+    GLuint textures[2] = {};
+    glGenTextures(2, textures);
+    for (GLuint t : textures) glBindTexture(GL_TEXTURE_2D, t);
+    const GLclampf priorities[] = {0.25f, 2.0f};
+    glPrioritizeTextures(2, textures, priorities);
+    const GLfloat expected[] = {0.25f, 1};  // clamped to [0, 1]
+    for (int i = 0; i < 2; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        GLfloat priority = -1;
+        glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, &priority);
+        EXPECT_EQ(priority, expected[i]) << "texture " << i;
+    }
+    GLboolean residences[2] = {7, 7};
+    EXPECT_EQ(glAreTexturesResident(2, textures, residences), GL_TRUE);
+    EXPECT_EQ(residences[0], 7) << "written although every texture is resident";
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+
+    const GLuint with_zero[] = {textures[0], 0};
+    EXPECT_EQ(glAreTexturesResident(2, with_zero, residences), GL_FALSE);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE});
+    glPrioritizeTextures(-1, textures, priorities);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE});
+    glDeleteTextures(2, textures);
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test

@@ -250,6 +250,74 @@ TEST_F(Exact, FeedbackWritesTokensAndVerticesOfEachType) {
     }
 }
 
+// A point at the origin facing the viewer, lit under the state SET_UP
+// (undone by glPopAttrib).
+std::function<void()> lit_point(std::function<void()> set_up) {
+    return [set_up] {
+        glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        set_up();
+        glBegin(GL_POINTS);
+        glVertex2f(0, 0);
+        glEnd();
+        glPopAttrib();
+    };
+}
+
+TEST_F(Exact, FeedbackGivesTheColoursLightingGives) {
+    const float point = GL_POINT_TOKEN, polygon = GL_POLYGON_TOKEN;
+    const FeedbackCase cases[] = {
+        // 0.2 x 0.2 of the scene's ambient light, 0.8 of the light's diffuse.
+        {"the default light and material",
+         GL_3D_COLOR,
+         lit_point([] { glNormal3f(0, 0, 1); }),
+         {point, 32, 32, 0.5f, 0.84f, 0.84f, 0.84f, 1}},
+        {"colour material, the light at an angle",
+         GL_3D_COLOR,
+         lit_point([] {
+             glEnable(GL_COLOR_MATERIAL);
+             glColor4f(1, 0.5f, 0, 0.5f);
+             glNormal3f(0, 0.6f, 0.8f);
+         }),
+         {point, 32, 32, 0.5f, 1, 0.5f, 0, 0.5f}},
+        {"a light nearby, attenuated, with its highlight",
+         GL_3D_COLOR,
+         lit_point([] {
+             const GLfloat position[] = {0, 0, 2, 1}, white[] = {1, 1, 1, 1};
+             glLightfv(GL_LIGHT0, GL_POSITION, position);
+             glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 0.5f);
+             glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+             glNormal3f(0, 0, 1);
+         }),
+         {point, 32, 32, 0.5f, 0.94f, 0.94f, 0.94f, 1}},
+        {"the back of a two-sided lit triangle",
+         GL_3D_COLOR,
+         [] {
+             glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
+             glEnable(GL_LIGHTING);
+             glEnable(GL_LIGHT0);
+             glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+             const GLfloat blue[] = {0, 0, 0.5f, 1};
+             glMaterialfv(GL_BACK, GL_EMISSION, blue);
+             glNormal3f(0, 0, 1);
+             glBegin(GL_TRIANGLES);  // clockwise: its back faces the viewer
+             glVertex2f(0, 0);
+             glVertex2f(0, 0.5f);
+             glVertex2f(0.5f, 0);
+             glEnd();
+             glPopAttrib();
+         },
+         {polygon, 3,     32,    32, 0.5f, 0.04f, 0.04f, 0.54f, 1,     32,    48, 0.5f,
+          0.04f,   0.04f, 0.54f, 1,  48,   32,    0.5f,  0.04f, 0.04f, 0.54f, 1}},
+    };
+    unit_view();
+    for (const FeedbackCase& c : cases) {
+        expect_feedback(c, same_line_token);
+        EXPECT_EQ(errors(), std::vector<GLenum>{}) << c.what;
+    }
+}
+
 TEST_F(Exact, FeedbackBufferTooSmallReturnsMinusOne) {
     unit_view();
     GLfloat buffer[4] = {0, 0, 0, 99};
