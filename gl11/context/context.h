@@ -117,7 +117,9 @@ struct TextureLevel {
     GLenum base_format = 0;      // 0: no image
     GLenum internal_format = 0;  // as the program asked
     // The texels as handed to ES (its format's bytes, bottom row first),
-    // kept for glGetTexImage: ES 2 cannot read a texture back.
+    // kept for glGetTexImage: ES 2 cannot read a texture back. None for an
+    // image given without pixels, until part of it is given: zeros stand
+    // for them.
     std::vector<unsigned char> texels;
 };
 
@@ -235,7 +237,11 @@ struct State {
     // The surface's size when the subset was loaded: pixel operations are
     // kept inside it (or the viewport, where larger).
     GLint surface_size[2] = {0, 0};
-    GLuint pixel_point_program = 0;  // built on first use
+    // Depth and stencil pixels' own ES programs and texture, built on first use.
+    GLuint pixel_point_program = 0;
+    GLuint pixel_image_program = 0;   // puts a box's saved colours back
+    GLuint depth_search_program = 0;  // writes each pixel's candidate depth (EXT_frag_depth)
+    GLuint pixel_values_texture = 0;
     // glPixelMap's ten tables, GL_PIXEL_MAP_I_TO_I first; an empty one
     // stands for OpenGL's initial table of one 0. GL_MAP_COLOR sends colour
     // components through the R_TO_R ... A_TO_A ones; colour indices always
