@@ -130,25 +130,24 @@ int picked_components(GLenum base, int* pick) {
 }
 
 // Reads a WIDTH x HEIGHT client image under the unpack state (skipping a
-// border of BORDER texels) and packs it tightly as the ES format of BASE.
-// Without a pixel transfer to apply, bytes go straight to bytes; else each
-// pixel goes through red, green, blue, alpha floats.
-std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
-                                         GLenum format, GLenum type, GLenum base) {
+// border of BORDER texels) and packs it tightly as the ES format of BASE
+// into OUT, whose memory is reused where it is large enough (allocating
+// fresh pages costs more than converting into them). Without a pixel
+// transfer to apply, bytes go straight to bytes; else each pixel goes
+// through red, green, blue, alpha floats.
+void convert_image(const void* pixels, int width, int height, int border, GLenum format,
+                   GLenum type, GLenum base, std::vector<unsigned char>* out) {
     int pick[4];
     const int n = picked_components(base, pick);
-    std::vector<unsigned char> out(static_cast<std::size_t>(width) *
-                                   static_cast<std::size_t>(height) * static_cast<std::size_t>(n));
-    if (format != GL_COLOR_INDEX && type != GL_BITMAP && colour_transfer_is_identity()) {
-        unpack_bytes(pixels, width, height, border, format, type, pick, n, out.data());
-        return out;
-    }
+    out->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                static_cast<std::size_t>(n));
+    if (format != GL_COLOR_INDEX && type != GL_BITMAP && colour_transfer_is_identity())
+        return unpack_bytes(pixels, width, height, border, format, type, pick, n, out->data());
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, border, format, type);
-    unsigned char* dst = out.data();
+    unsigned char* dst = out->data();
     for (std::size_t i = 0; i < rgba.size(); i += 4)
         for (int k = 0; k < n; ++k)
             *dst++ = component_byte(rgba[i + static_cast<std::size_t>(pick[k])]);
-    return out;
 }
 
 // OpenGL's completeness rule: level 0 exists and, for a mipmap filter, every
@@ -347,8 +346,12 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
 
     Texture& t = texture_of(target);
     const EsFormat out = es_format(base);
-    std::vector<unsigned char> data;
-    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
+    // The level's texels are replaced in place.
+    std::vector<unsigned char> data = std::move(t.levels[index].texels);
+    if (pixels && w > 0 && h > 0)
+        convert_image(pixels, w, h, border, format, type, base, &data);
+    else
+        data = {};
     on_es_texture(t, [&] {
         es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                       GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
@@ -372,8 +375,8 @@ void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset,
         return record_error(GL_INVALID_VALUE);
     if (width == 0 || height == 0 || !pixels) return;
     const EsFormat out = es_format(kept.base_format);
-    const std::vector<unsigned char> data =
-        convert_image(pixels, width, height, 0, format, type, kept.base_format);
+    std::vector<unsigned char> data;
+    convert_image(pixels, width, height, 0, format, type, kept.base_format, &data);
     on_es_texture(t, [&] {
         es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
                          GL_UNSIGNED_BYTE, data.data());
