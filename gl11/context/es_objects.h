@@ -80,8 +80,11 @@ struct EsObjects {
     GLuint pixel_texture = 0;
     GLint pixel_color = -1, pixel_mask = -1;
     GLuint vertex_buffer = 0, index_buffer = 0;
-    // Depth and stencil pixels: the program drawing one-pixel points.
-    BuiltProgram point_program;
+    // Depth and stencil pixels: the program drawing one-pixel points, the
+    // programs drawing a quad over a box (saved colours put back, the depth
+    // search) and the texture of a box's values.
+    BuiltProgram point_program, image_program, depth_search_program;
+    GLuint pixel_values_texture = 0;
     // The destination pixels a logic operation reads.
     GLuint logic_op_texture = 0;
     // The polygon stipple, and whether it holds the current one.

@@ -445,11 +445,9 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
-bool use_point_program() {
-    const GLuint id = built_program(context.point_program, kPointVertexShader, kPointFragmentShader,
-                                   "pixel point");
-    if (id) es.UseProgram(id);
-    return id != 0;
+GLuint point_program() {
+    return built_program(context.point_program, kPointVertexShader, kPointFragmentShader,
+                         "pixel point");
 }
 
 bool set_up_drawing() {

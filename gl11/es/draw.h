@@ -52,9 +52,9 @@ void draw_primitive(GLenum es_mode, const std::vector<Vertex>& vertices,
 void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, int height,
                           const float* solid_color = nullptr);
 
-// Makes current the program that draws points already in clip coordinates,
-// one pixel each, in their own colour; false when ES refused it.
-bool use_point_program();
+// The program that draws points already in clip coordinates, one pixel
+// each, in their own colour; 0 when ES refused it.
+GLuint point_program();
 
 // A new ES texture, bound, that samples its nearest texel and clamps to its
 // edge: for images the shaders read pixel by pixel.

@@ -534,4 +534,51 @@ void main() {
 }
 )";
 
+// The pixel paths' box programs: saved colours put back, and the depth
+// search that tries one bit for every pixel of a box at once.
+// A box of saved colours put back: a quad over the box, one texel a pixel.
+constexpr const char* kImageVertexShader = R"(
+attribute vec4 a_position;
+varying vec2 v_texcoord;
+void main() {
+    gl_Position = a_position;
+    v_texcoord = a_position.xy * 0.5 + 0.5;
+}
+)";
+
+constexpr const char* kImageFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_image;
+varying vec2 v_texcoord;
+void main() {
+    gl_FragColor = texture2D(u_image, v_texcoord);
+}
+)";
+
+// One step of the depth search for every pixel of a box at once: each
+// pixel's fragment takes the depth its search tries next, the lower bound
+// found so far (24 bits in red, green, blue) plus the step.
+constexpr const char* kDepthSearchFragmentShader = R"(
+#extension GL_EXT_frag_depth : require
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_image;
+uniform float u_step;
+uniform float u_top;
+varying vec2 v_texcoord;
+void main() {
+    vec3 bytes = floor(texture2D(u_image, v_texcoord).rgb * 255.0 + 0.5);
+    float found = bytes.r * 65536.0 + bytes.g * 256.0 + bytes.b;
+    gl_FragDepthEXT = (found + u_step) / u_top;
+    gl_FragColor = vec4(1.0);
+}
+)";
+
 }  // namespace zelvar::gl11

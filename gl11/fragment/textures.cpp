@@ -104,45 +104,51 @@ EsFormat es_format(GLenum base) {
     }
 }
 
-unsigned char to_byte(float v) {
-    return static_cast<unsigned char>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
+// The components of red, green, blue, alpha a base format keeps, in the
+// order its ES format holds them.
+int picked_components(GLenum base, int* pick) {
+    switch (base) {
+        case GL_ALPHA:
+            pick[0] = 3;
+            return 1;
+        case GL_LUMINANCE:
+            pick[0] = 0;
+            return 1;
+        case GL_LUMINANCE_ALPHA:
+            pick[0] = 0;
+            pick[1] = 3;
+            return 2;
+        case GL_INTENSITY:
+            pick[0] = pick[1] = 0;
+            return 2;
+        case GL_RGB:
+            for (int k = 0; k < 3; ++k) pick[k] = k;
+            return 3;
+        default:
+            for (int k = 0; k < 4; ++k) pick[k] = k;
+            return 4;
+    }
 }
 
 // Reads a WIDTH x HEIGHT client image under the unpack state (skipping a
-// border of BORDER texels) and packs it tightly as the ES format of BASE.
-std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
-                                         GLenum format, GLenum type, GLenum base) {
+// border of BORDER texels) and packs it tightly as the ES format of BASE
+// into OUT, whose memory is reused where it is large enough (allocating
+// fresh pages costs more than converting into them). Without a pixel
+// transfer to apply, bytes go straight to bytes; else each pixel goes
+// through red, green, blue, alpha floats.
+void convert_image(const void* pixels, int width, int height, int border, GLenum format,
+                   GLenum type, GLenum base, std::vector<unsigned char>* out) {
+    int pick[4];
+    const int n = picked_components(base, pick);
+    out->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                static_cast<std::size_t>(n));
+    if (format != GL_COLOR_INDEX && type != GL_BITMAP && colour_transfer_is_identity())
+        return unpack_bytes(pixels, width, height, border, format, type, pick, n, out->data());
     const std::vector<float> rgba = unpack_rgba(pixels, width, height, border, format, type);
-    const EsFormat out_format = es_format(base);
-    std::vector<unsigned char> out(static_cast<std::size_t>(width) * height *
-                                   out_format.components);
-    unsigned char* dst = out.data();
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        const float* c = &rgba[i];
-        switch (base) {
-            case GL_ALPHA:
-                *dst++ = to_byte(c[3]);
-                break;
-            case GL_LUMINANCE:
-                *dst++ = to_byte(c[0]);
-                break;
-            case GL_LUMINANCE_ALPHA:
-                *dst++ = to_byte(c[0]);
-                *dst++ = to_byte(c[3]);
-                break;
-            case GL_INTENSITY:
-                *dst++ = to_byte(c[0]);
-                *dst++ = to_byte(c[0]);
-                break;
-            case GL_RGB:
-                for (int k = 0; k < 3; ++k) *dst++ = to_byte(c[k]);
-                break;
-            default:
-                for (int k = 0; k < 4; ++k) *dst++ = to_byte(c[k]);
-                break;
-        }
-    }
-    return out;
+    unsigned char* dst = out->data();
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        for (int k = 0; k < n; ++k)
+            *dst++ = component_byte(rgba[i + static_cast<std::size_t>(pick[k])]);
 }
 
 // OpenGL's completeness rule: level 0 exists and, for a mipmap filter, every
@@ -384,17 +390,18 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
 
     Texture& t = texture_of(target);
     const EsFormat out = es_format(base);
-    std::vector<unsigned char> data;
-    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
+    // The level's texels are replaced in place.
+    std::vector<unsigned char> data = std::move(t.levels[index].texels);
+    if (pixels && w > 0 && h > 0)
+        convert_image(pixels, w, h, border, format, type, base, &data);
+    else
+        data = {};
     on_es_texture(t, [&] {
         es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
                       GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
     });
-    // Without pixels the image is undefined; zeros stand for it.
-    if (data.empty())
-        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
-                        static_cast<std::size_t>(out.components),
-                    0);
+    // Without pixels the image is undefined: no texels are kept, and zeros
+    // stand for them.
     t.levels[index] =
         TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
 }
@@ -412,13 +419,18 @@ void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset,
         return record_error(GL_INVALID_VALUE);
     if (width == 0 || height == 0 || !pixels) return;
     const EsFormat out = es_format(kept.base_format);
-    const std::vector<unsigned char> data =
-        convert_image(pixels, width, height, 0, format, type, kept.base_format);
+    std::vector<unsigned char> data;
+    convert_image(pixels, width, height, 0, format, type, kept.base_format, &data);
     on_es_texture(t, [&] {
         es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
                          GL_UNSIGNED_BYTE, data.data());
     });
     const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
+    if (kept.texels.empty())
+        kept.texels.assign(static_cast<std::size_t>(kept.width) *
+                               static_cast<std::size_t>(kept.height) *
+                               static_cast<std::size_t>(out.components),
+                           0);
     for (int y = 0; y < height; ++y) {
         const std::size_t to =
             (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
@@ -733,9 +745,15 @@ void GLAPIENTRY glGetTexImage(GLenum target, GLint level, GLenum format, GLenum 
     // Texels become red, green, blue, alpha as OpenGL reads textures back:
     // luminance and intensity go to red alone, a missing alpha is 1.
     const int n = es_format(l.base_format).components;
-    std::vector<float> rgba(l.texels.size() / static_cast<std::size_t>(n) * 4, 0.0f);
+    const std::size_t texel_count =
+        static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
+    // An image given without texels holds zeros.
+    const std::vector<unsigned char> zeros(
+        l.texels.empty() ? texel_count * static_cast<std::size_t>(n) : 0, 0);
+    const std::vector<unsigned char>& texels = l.texels.empty() ? zeros : l.texels;
+    std::vector<float> rgba(texel_count * 4, 0.0f);
     for (std::size_t i = 0, j = 0; j < rgba.size(); i += static_cast<std::size_t>(n), j += 4) {
-        const unsigned char* t = &l.texels[i];
+        const unsigned char* t = &texels[i];
         float* c = &rgba[j];
         c[3] = 1.0f;
         switch (l.base_format) {

@@ -14,6 +14,8 @@
 #include "context/context.h"
 #include "context/es2.h"
 #include "es/draw.h"
+#include "es/program.h"
+#include "es/shaders.h"
 #include "pixels/pixel_shading.h"
 #include "transfer/convert.h"
 
@@ -21,6 +23,18 @@ namespace zelvar::gl11 {
 namespace {
 
 constexpr float kWhite[4] = {1, 1, 1, 1};
+
+// The fastest way reads may take (see limit_depth_stencil_reads).
+DepthStencilReads fastest_reads = DepthStencilReads::direct;
+
+// Whether ES lists the extension NAME (a whole name, not a prefix of another).
+bool es_has_extension(const char* name) {
+    const auto* list = reinterpret_cast<const char*>(es.GetString(GL_EXTENSIONS));
+    const std::size_t length = std::strlen(name);
+    for (const char* at = list; at && (at = std::strstr(at, name)) != nullptr; at += length)
+        if ((at == list || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0')) return true;
+    return false;
+}
 
 // A rectangle of window pixels.
 struct Box {
@@ -91,14 +105,84 @@ std::vector<Vertex> box_points(const Box& box, const float* color) {
     return points;
 }
 
-// Draws POINTS, all inside BOX, with the ES state as it stands.
-void draw_points(const Box& box, const std::vector<Vertex>& points) {
-    if (points.empty() || !use_point_program()) return;
+// Draws VERTICES (clip coordinates, all inside BOX) as ES_MODE with
+// PROGRAM and the ES state as it stands.
+void draw_in_box(const Box& box, GLuint program, GLenum es_mode,
+                 const std::vector<Vertex>& vertices) {
+    if (vertices.empty() || !program) return;
+    es.UseProgram(program);
     es.Viewport(box.x, box.y, box.width, box.height);
     es.DepthRangef(0, 1);
-    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vertex)),
-                  points.data(), GL_STREAM_DRAW);
-    es.DrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points.size()));
+    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                  vertices.data(), GL_STREAM_DRAW);
+    es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+// Draws POINTS, all inside BOX, with the ES state as it stands.
+void draw_points(const Box& box, const std::vector<Vertex>& points) {
+    draw_in_box(box, point_program(), GL_POINTS, points);
+}
+
+// A white quad over the whole of a box, at depth 0.
+std::vector<Vertex> box_quad() {
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<Vertex> quad(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i] = Vertex{};
+        quad[i].position[0] = corners[i][0];
+        quad[i].position[1] = corners[i][1];
+        quad[i].position[3] = 1;
+        std::copy(kWhite, kWhite + 4, quad[i].color);
+    }
+    return quad;
+}
+
+// A program of the pixel paths' own whose sampler reads texture unit 0; 0
+// once ES has refused it.
+GLuint box_program(BuiltProgram& slot, const char* fragment, const char* what) {
+    const bool first = !slot.tried;
+    const GLuint id = built_program(slot, kImageVertexShader, fragment, what);
+    if (first && id) {
+        es.UseProgram(id);
+        es.Uniform1i(es.GetUniformLocation(id, "u_image"), 0);
+    }
+    return id;
+}
+
+// Whether a texture of BOX's size fits in ES.
+bool fits_texture(const Box& box) {
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    return box.width <= max_size && box.height <= max_size;
+}
+
+// Hands ES RGBA bytes, one texel a pixel of BOX, as the texture of pixel
+// values, left bound.
+void upload_box_texture(const Box& box, const std::vector<unsigned char>& rgba) {
+    if (!es_objects.pixel_values_texture) es_objects.pixel_values_texture = new_nearest_texture();
+    es.BindTexture(GL_TEXTURE_2D, es_objects.pixel_values_texture);
+    es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    es.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, box.width, box.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba.data());
+}
+
+// Puts BOX's colours SAVED (RGBA bytes, bottom row first) back, with the
+// depth and stencil tests off.
+void restore_colors(const Box& box, const std::vector<unsigned char>& saved) {
+    es.Disable(GL_DEPTH_TEST);
+    es.Disable(GL_STENCIL_TEST);
+    const GLuint program = fits_texture(box) ? box_program(es_objects.image_program,
+                                                           kImageFragmentShader, "pixel image")
+                                             : 0;
+    if (program) {
+        upload_box_texture(box, saved);
+        draw_in_box(box, program, GL_TRIANGLE_FAN, box_quad());
+        return;
+    }
+    std::vector<Vertex> points = box_points(box, kWhite);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (int c = 0; c < 4; ++c) points[i].color[c] = saved[i * 4 + c] / 255.0f;
+    draw_points(box, points);
 }
 
 void set_es_capability(GLenum cap, bool on) {
@@ -120,8 +204,10 @@ void restore_es_state(const GLint* scissor_box) {
     es.StencilMask(gl.stencil_write_mask);
     es.Scissor(scissor_box[0], scissor_box[1], scissor_box[2], scissor_box[3]);
     es.ClearColor(gl.clear_color[0], gl.clear_color[1], gl.clear_color[2], gl.clear_color[3]);
-    for (GLenum cap : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_BLEND, GL_DITHER})
+    for (GLenum cap :
+         {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_BLEND, GL_DITHER, GL_CULL_FACE})
         set_es_capability(cap, is_enabled(cap));
+    es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
 GLint buffer_bits(bool depth) {
@@ -130,15 +216,48 @@ GLint buffer_bits(bool depth) {
     return std::clamp(bits, 0, depth ? 24 : 16);
 }
 
-// The depth values (in [0, 1]) or stencil indices of BOX's pixels, bottom
-// row first. Each bit of every pixel takes one pass: points at the
-// candidate depth under a depth test, or under a stencil test on that bit,
-// paint white over black where the value reaches it. The colours of BOX
-// are put back afterwards.
-std::vector<double> read_values(const Box& box, bool depth) {
-    std::vector<double> values(box.size());
-    const GLint bits = buffer_bits(depth);
-    if (values.empty() || bits == 0) return values;
+// ES's own read of BOX's depth values (GL_NV_read_depth) or stencil indices
+// (GL_NV_read_stencil) as integers, where it has one and takes it.
+bool read_directly(const Box& box, bool depth, GLint bits, std::vector<std::uint32_t>* found) {
+    if (fastest_reads != DepthStencilReads::direct || (!depth && bits > 8) ||
+        !es_has_extension(depth ? "GL_NV_read_depth" : "GL_NV_read_stencil"))
+        return false;
+    found->resize(box.size());
+    es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (depth) {
+        // Fixed-point depth reads as unsigned integers, the value in the top bits.
+        es.ReadPixels(box.x, box.y, box.width, box.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                      found->data());
+        for (std::uint32_t& v : *found) v >>= 32 - bits;
+    } else {
+        std::vector<unsigned char> indices(box.size());
+        es.ReadPixels(box.x, box.y, box.width, box.height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
+                      indices.data());
+        std::copy(indices.begin(), indices.end(), found->begin());
+    }
+    return es.GetError() == GL_NO_ERROR;
+}
+
+// The lower bounds FOUND of a depth search as RGBA bytes, 24 bits in red,
+// green and blue.
+std::vector<unsigned char> bound_bytes(const std::vector<std::uint32_t>& found) {
+    std::vector<unsigned char> bytes(found.size() * 4);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        bytes[i * 4] = static_cast<unsigned char>(found[i] >> 16);
+        bytes[i * 4 + 1] = static_cast<unsigned char>(found[i] >> 8);
+        bytes[i * 4 + 2] = static_cast<unsigned char>(found[i]);
+    }
+    return bytes;
+}
+
+// The depth values or stencil indices of BOX's pixels as integers, bottom
+// row first, searched bit by bit: each pass paints white over black where
+// the value reaches the candidate, and the marks are read back. A stencil
+// pass is one quad under a stencil test on the bit; a depth pass is one
+// quad whose fragments take each pixel's candidate depth (EXT_frag_depth)
+// or, without that, one point per pixel at its candidate depth. The colours
+// of BOX are put back afterwards.
+std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits) {
     GLint scissor_box[4] = {0, 0, 0, 0};
     es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
     std::vector<unsigned char> saved(box.size() * 4), marks(box.size() * 4);
@@ -149,6 +268,7 @@ std::vector<double> read_values(const Box& box, bool depth) {
     es.Scissor(box.x, box.y, box.width, box.height);
     es.Disable(GL_BLEND);
     es.Disable(GL_DITHER);
+    es.Disable(GL_CULL_FACE);
     es.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     es.ClearColor(0, 0, 0, 0);
     es.DepthMask(GL_FALSE);
@@ -157,32 +277,52 @@ std::vector<double> read_values(const Box& box, bool depth) {
     set_es_capability(GL_STENCIL_TEST, !depth);
     es.DepthFunc(GL_LEQUAL);  // the candidate passes where it is not beyond the value
     es.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    std::vector<Vertex> points = box_points(box, kWhite);
+    const GLuint search_program =
+        depth && fastest_reads != DepthStencilReads::points && fits_texture(box) &&
+                es_has_extension("GL_EXT_frag_depth")
+            ? box_program(es_objects.depth_search_program, kDepthSearchFragmentShader, "depth search")
+            : 0;
+    const bool per_pixel_points = depth && !search_program;
+    std::vector<Vertex> points = per_pixel_points ? box_points(box, kWhite) : box_quad();
     std::vector<std::uint32_t> found(box.size(), 0);
     const double top = static_cast<double>((1u << bits) - 1);
     for (int bit = bits - 1; bit >= 0; --bit) {
         const std::uint32_t step = 1u << bit;
-        if (depth) {
+        es.Clear(GL_COLOR_BUFFER_BIT);
+        if (!depth) {
+            es.StencilFunc(GL_EQUAL, static_cast<GLint>(step), step);
+            draw_in_box(box, point_program(), GL_TRIANGLE_FAN, points);
+        } else if (search_program) {
+            upload_box_texture(box, bound_bytes(found));
+            es.UseProgram(search_program);
+            const auto step_value = static_cast<float>(step);
+            const auto top_value = static_cast<float>(top);
+            es.Uniform1fv(es.GetUniformLocation(search_program, "u_step"), 1, &step_value);
+            es.Uniform1fv(es.GetUniformLocation(search_program, "u_top"), 1, &top_value);
+            draw_in_box(box, search_program, GL_TRIANGLE_FAN, points);
+        } else {
             for (std::size_t i = 0; i < points.size(); ++i)
                 points[i].position[2] = static_cast<float>((found[i] + step) / top * 2 - 1);
-        } else {
-            es.StencilFunc(GL_EQUAL, static_cast<GLint>(step), step);
+            draw_points(box, points);
         }
-        es.Clear(GL_COLOR_BUFFER_BIT);
-        draw_points(box, points);
         es.ReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
         for (std::size_t i = 0; i < found.size(); ++i)
             if (marks[i * 4] > 127) found[i] |= step;
     }
-
-    // The colours as they were.
-    es.Disable(GL_DEPTH_TEST);
-    es.Disable(GL_STENCIL_TEST);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        for (int c = 0; c < 4; ++c) points[i].color[c] = saved[i * 4 + c] / 255.0f;
-    for (Vertex& p : points) p.position[2] = 0;
-    draw_points(box, points);
+    restore_colors(box, saved);
     restore_es_state(scissor_box);
+    return found;
+}
+
+// The depth values (in [0, 1]) or stencil indices of BOX's pixels, bottom
+// row first.
+std::vector<double> read_values(const Box& box, bool depth) {
+    std::vector<double> values(box.size());
+    const GLint bits = buffer_bits(depth);
+    if (values.empty() || bits == 0) return values;
+    std::vector<std::uint32_t> found;
+    if (!read_directly(box, depth, bits, &found)) found = search_values(box, depth, bits);
+    const double top = static_cast<double>((1u << bits) - 1);
     for (std::size_t i = 0; i < found.size(); ++i)
         values[i] = depth ? found[i] / top : static_cast<double>(found[i]);
     return values;
@@ -381,6 +521,8 @@ bool has_buffer(bool depth) {
 
 }  // namespace
 
+void limit_depth_stencil_reads(DepthStencilReads fastest) { fastest_reads = fastest; }
+
 void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type,
                                const void* pixels) {
     if (type_size(type) == 0) return record_error(GL_INVALID_ENUM);
@@ -405,22 +547,19 @@ void read_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, 
     const std::vector<double> read = read_values(box, depth);
     const GLint bits = buffer_bits(depth);
     const long long x64 = x, y64 = y;
-    // Pixels outside the window read as 0.
-    std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < box.height; ++row)
-        for (int column = 0; column < box.width; ++column) {
-            const std::size_t to = static_cast<std::size_t>(box.y - y64 + row) * width +
-                                   static_cast<std::size_t>(box.x - x64 + column);
-            values[to] = transfer(read[static_cast<std::size_t>(row) * box.width + column], depth,
-                                  depth ? bits : 32);
-        }
     const PixelStore& p = gl.pack;
     const ImageLayout l = image_layout(p, width, GL_RED, type);
     for (int row = 0; row < height; ++row) {
         unsigned char* dst = static_cast<unsigned char*>(pixels) + l.start +
                              static_cast<std::size_t>(row) * l.stride;
+        const long long box_row = y64 + row - box.y;
         for (int column = 0; column < width; ++column, dst += l.pixel_bytes) {
-            const double v = values[static_cast<std::size_t>(row) * width + column];
+            // Pixels outside the window read as 0.
+            const long long box_column = x64 + column - box.x;
+            double v = 0;
+            if (box_row >= 0 && box_row < box.height && box_column >= 0 && box_column < box.width)
+                v = transfer(read[static_cast<std::size_t>(box_row * box.width + box_column)],
+                             depth, depth ? bits : 32);
             if (depth)
                 write_component(static_cast<float>(v), type, p.swap_bytes, dst);
             else

@@ -19,4 +19,13 @@ void read_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, 
 // glCopyPixels of GL_DEPTH or GL_STENCIL.
 void copy_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type);
 
+// How depth and stencil reads are carried, fastest first: ES's own reads;
+// a search of quads (depth fragments taking each pixel's candidate through
+// GL_EXT_frag_depth); a search of points.
+enum class DepthStencilReads { direct, quads, points };
+// Reads take the fastest way ES offers but none faster than FASTEST (by
+// default the fastest of all); tests hold them back to check each way
+// against the others.
+void limit_depth_stencil_reads(DepthStencilReads fastest);
+
 }  // namespace zelvar::gl11

@@ -32,9 +32,10 @@ void fetch(const Texture& t, int i, int j, float* rgba) {
                   : base == GL_RGB                                     ? 3
                                                                        : 4;
     const std::size_t at = (static_cast<std::size_t>(y) * l.width + x) * n;
-    if (at + n > l.texels.size()) return;
     float c[4] = {};
-    for (int k = 0; k < n; ++k) c[k] = l.texels[at + k] / 255.0f;
+    // An image given without texels holds zeros.
+    if (at + n <= l.texels.size())
+        for (int k = 0; k < n; ++k) c[k] = l.texels[at + k] / 255.0f;
     switch (n) {
         case 1:
             if (base == GL_ALPHA) {

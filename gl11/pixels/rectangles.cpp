@@ -95,11 +95,15 @@ void draw_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type, cons
     if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
     if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
     if (width == 0 || height == 0 || !pixels) return;
-    const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);
-    std::vector<unsigned char> bytes(rgba.size());
-    std::transform(rgba.begin(), rgba.end(), bytes.begin(), [](float c) {
-        return static_cast<unsigned char>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
-    });
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height) * 4);
+    if (format != GL_COLOR_INDEX && type != GL_BITMAP && colour_transfer_is_identity()) {
+        const int rgba[4] = {0, 1, 2, 3};
+        unpack_bytes(pixels, width, height, 0, format, type, rgba, 4, bytes.data());
+    } else {
+        const std::vector<float> rgba = unpack_rgba(pixels, width, height, 0, format, type);
+        std::transform(rgba.begin(), rgba.end(), bytes.begin(), component_byte);
+    }
     shade(pixel_shading(), &bytes);
     draw_pixel_rectangle(bytes, width, height);
 }

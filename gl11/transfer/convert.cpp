@@ -3,6 +3,7 @@
 #include "transfer/convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -311,6 +312,140 @@ std::vector<float> unpack_rgba(const void* pixels, int width, int height, int bo
         }
     }
     return out;
+}
+
+bool colour_transfer_is_identity() {
+    for (int i = 0; i < 4; ++i)
+        if (gl.pixel_scale[i] != 1.0f || gl.pixel_bias[i] != 0.0f) return false;
+    return !gl.map_color;
+}
+
+namespace {
+
+// Where each of red, green, blue, alpha comes from in a pixel of FORMAT:
+// the client component's index, or -1 for the constant (0, alpha 1).
+std::array<int, 4> rgba_sources(GLenum format) {
+    switch (format) {
+        case GL_RED:
+            return {0, -1, -1, -1};
+        case GL_GREEN:
+            return {-1, 0, -1, -1};
+        case GL_BLUE:
+            return {-1, -1, 0, -1};
+        case GL_ALPHA:
+            return {-1, -1, -1, 0};
+        case GL_LUMINANCE:
+            return {0, 0, 0, -1};
+        case GL_LUMINANCE_ALPHA:
+            return {0, 0, 0, 1};
+        case GL_RGB:
+            return {0, 1, 2, -1};
+        default:
+            return {0, 1, 2, 3};
+    }
+}
+
+// The bytes of every value of a one- or two-byte TYPE, indexed by the value
+// as the client wrote it (little end first for two bytes): the slow rules
+// tabled once, so the tables agree with them by construction.
+std::vector<unsigned char> byte_table(GLenum type) {
+    const int size = type_size(type);
+    std::vector<unsigned char> table(std::size_t{1} << (8 * size));
+    for (std::size_t v = 0; v < table.size(); ++v) {
+        const unsigned char b[2] = {static_cast<unsigned char>(v),
+                                    static_cast<unsigned char>(v >> 8)};
+        table[v] = component_byte(read_component(b, type, false));
+    }
+    return table;
+}
+
+const std::vector<unsigned char>& cached_byte_table(GLenum type) {
+    static const std::vector<unsigned char> tables[] = {
+        byte_table(GL_UNSIGNED_BYTE), byte_table(GL_BYTE), byte_table(GL_UNSIGNED_SHORT),
+        byte_table(GL_SHORT)};
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+            return tables[0];
+        case GL_BYTE:
+            return tables[1];
+        case GL_UNSIGNED_SHORT:
+            return tables[2];
+        default:
+            return tables[3];
+    }
+}
+
+// COUNT components of TYPE from SRC as bytes into OUT.
+void components_to_bytes(const unsigned char* src, std::size_t count, GLenum type, bool swap,
+                         unsigned char* out) {
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+        case GL_BYTE: {
+            const unsigned char* table = cached_byte_table(type).data();
+            for (std::size_t i = 0; i < count; ++i) out[i] = table[src[i]];
+            return;
+        }
+        case GL_UNSIGNED_SHORT:
+        case GL_SHORT: {
+            const unsigned char* table = cached_byte_table(type).data();
+            const int low = swap ? 1 : 0;
+            for (std::size_t i = 0; i < count; ++i, src += 2)
+                out[i] = table[src[low] | src[1 - low] << 8];
+            return;
+        }
+        case GL_FLOAT:
+            for (std::size_t i = 0; i < count; ++i, src += 4) {
+                unsigned char b[4];
+                for (int k = 0; k < 4; ++k) b[k] = src[swap ? 3 - k : k];
+                float v;
+                std::memcpy(&v, b, 4);
+                out[i] = component_byte(v);
+            }
+            return;
+        default:
+            for (std::size_t i = 0; i < count; ++i, src += 4)
+                out[i] = component_byte(read_component(src, type, swap));
+            return;
+    }
+}
+
+}  // namespace
+
+void unpack_bytes(const void* pixels, int width, int height, int border, GLenum format, GLenum type,
+                  const int* pick, int count, unsigned char* out) {
+    const PixelStore& u = gl.unpack;
+    const ImageLayout l = image_layout(u, width + 2 * border, format, type);
+    const auto n = static_cast<std::size_t>(format_components(format));
+    const auto* start = static_cast<const unsigned char*>(pixels) + l.start +
+                        static_cast<std::size_t>(border) * (l.stride + l.pixel_bytes);
+    // Each byte wanted: a component of the client pixel, or a constant.
+    const std::array<int, 4> sources = rgba_sources(format);
+    int from[4];
+    bool as_given = static_cast<std::size_t>(count) == n;
+    for (int k = 0; k < count; ++k) {
+        from[k] = sources[static_cast<std::size_t>(pick[k])];
+        as_given = as_given && from[k] == k;
+    }
+    const auto w = static_cast<std::size_t>(width);
+    const auto out_row = w * static_cast<std::size_t>(count);
+    // The client's bytes are the bytes wanted for unsigned bytes.
+    const bool bytes_as_they_are = type == GL_UNSIGNED_BYTE;
+    std::vector<unsigned char> converted(bytes_as_they_are ? 0 : w * n);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = start + static_cast<std::size_t>(y) * l.stride;
+        unsigned char* dst = out + static_cast<std::size_t>(y) * out_row;
+        if (!bytes_as_they_are) {
+            components_to_bytes(row, w * n, type, u.swap_bytes, converted.data());
+            row = converted.data();
+        }
+        if (as_given) {
+            std::memcpy(dst, row, out_row);
+            continue;
+        }
+        for (std::size_t x = 0; x < w; ++x, row += n)
+            for (int k = 0; k < count; ++k, ++dst)
+                *dst = from[k] >= 0 ? row[from[k]] : pick[k] == 3 ? 255 : 0;
+    }
 }
 
 ImageCopy copy_image(const void* pixels, int width, int height, GLenum format, GLenum type) {

@@ -41,6 +41,24 @@ ImageLayout image_layout(const PixelStore& store, int width, GLenum format, GLen
 // The bytes a WIDTH x HEIGHT client image covers under STORE, skips included.
 std::size_t image_bytes(const PixelStore& store, int width, int height, GLenum format, GLenum type);
 
+// A colour component as a byte: clamped to [0, 1], times 255, rounded.
+inline unsigned char component_byte(float v) {
+    const float c = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;  // NaN goes to 0
+    // Rounds half up; in double, adding the half loses nothing.
+    return static_cast<unsigned char>(static_cast<double>(c * 255.0f) + 0.5);
+}
+// Whether glPixelTransfer leaves colours as they come: no scale, bias or map.
+bool colour_transfer_is_identity();
+// Reads a WIDTH x HEIGHT client image of a colour FORMAT (not colour indices
+// or a bitmap) under the unpack state, skipping a border of BORDER pixels,
+// into OUT as COUNT bytes a pixel, bottom row first: byte k is component
+// PICK[k] (0 red to 3 alpha) of the pixel as red, green, blue, alpha, by
+// the same rules as unpack_rgba then component_byte; for the identity
+// colour transfer only. Linear in the pixels, with no float on the way
+// where the client's bytes already are the bytes wanted.
+void unpack_bytes(const void* pixels, int width, int height, int border, GLenum format, GLenum type,
+                  const int* pick, int count, unsigned char* out);
+
 // glPixelTransfer's colour scale and bias applied to one pixel.
 void apply_scale_and_bias(float* rgba);
 // Reads a WIDTH x HEIGHT client image under the unpack state, skipping a
