@@ -7,12 +7,13 @@
 #include "batch.h"
 #include "es2.h"
 #include "gl11.h"
+#include "no_context.h"
 #include "state.h"
 
 namespace zelvar::gl11 {
 
-Es2 es;
-Es2 es_direct;
+Es2 es = no_context_entry_points();
+Es2 es_direct = no_context_entry_points();
 State gl;
 
 State::State() {
@@ -65,10 +66,13 @@ extern "C" {
 
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
     discard_draws();
-    es = es_direct = Es2{};
+    es = es_direct = no_context_entry_points();
     gl = State{};
     clear_attrib_stack();
-    if (!lookup || !load_entry_points(lookup)) return 0;
+    if (!lookup || !load_entry_points(lookup)) {
+        es_direct = no_context_entry_points();
+        return 0;
+    }
     wrap_entry_points();
     // Uploads are repacked tightly on the CPU side.
     es.PixelStorei(GL_UNPACK_ALIGNMENT, 1);

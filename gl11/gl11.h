@@ -1,15 +1,18 @@
 // Zelvar's OpenGL 1.1 subset over OpenGL ES 2 / WebGL 1.
 //
 // A program linked with this module gets OpenGL 1.1 under its own names,
-// declared by <GL/gl.h> and <GL/glu.h> as usual, with OpenGL 1.1's behaviour
+// declared by <GL/gl.h> as usual, with OpenGL 1.1's behaviour
 // and errors, drawn by GLSL ES 1.00 programs (one per combination of
 // features in use) through the ES 2 functions the embedder hands in.
+// GLU is not part of it: a program links a GLU whose gl* calls reach these
+// names (the system's libGLU natively, Debian's SGI GLU built with emscripten
+// in the browser).
 //
 // Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord and
 // glRect variant, glEdgeFlag); client vertex arrays (every pointer and
 // stride, glDrawArrays, glDrawElements, glArrayElement, glInterleavedArrays);
 // display lists (compile, compile-and-execute, nesting to 64, glCallLists
-// with glListBase); the matrix stacks, glFrustum, glOrtho, gluPerspective;
+// with glListBase); the matrix stacks, glFrustum, glOrtho;
 // lighting (8 lights, spot, attenuation, local viewer, two-sided, colour
 // material); textures of internal formats 1 to 4 and the named ones (any
 // size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
@@ -78,6 +81,13 @@
 // glFlush or glFinish. An embedder that shows the ES surface itself
 // (eglSwapBuffers, the end of a browser frame) or binds another context
 // calls glFlush first; zelvar_gl11_load drops what is still held back.
+//
+// In the browser the subset binds itself to each WebGL context the
+// program's toolkit makes current (emscripten's GLUT, SDL 1.2, EGL or html5
+// calls): nothing need call zelvar_gl11_load there. Its one state goes with
+// the last context bound; a context made current again after another one
+// starts from OpenGL's initial state. With no context bound, a call that
+// would reach ES does nothing and prints one line, once.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Users' programs built from the web kit alone: the kit unzipped into a
+# temporary folder outside the tree, a GLUT program and a program built on
+# Zelvar copied beside it, built with emcmake cmake and find_package(zelvar)
+# into pages, and the GLUT program once more with the kit's plain emcc line.
+# Each page's frame 3 in headless Chromium against the same program built
+# natively on Mesa's OpenGL (its window under Xvfb): fails past a mean
+# difference of 2/255 or 1% of pixels more than 32 apart.
+# Run inside a display (scripts/with-display).
+# Usage: kit_programs.sh KIT.zip NATIVE_GLUT_PROGRAM NATIVE_ZELVAR_PROGRAM ASSETS_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/e2e-lib.sh"
+kit_zip=$1 native_glut=$2 native_zelvar=$3 assets=$4
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unzip -q "$kit_zip" -d "$work"
+kit=$(ls -d "$work"/zelvar-*-web)
+
+# The user's project: their sources and a CMakeLists.txt as the kit's README shows.
+project=$work/project
+mkdir -p "$project"
+cp "$here/kit/glut_scene.c" "$here/kit/zelvar_scene.cpp" "$assets/Floor04.bmp" "$project/"
+cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(kit_user LANGUAGES C CXX)
+find_package(zelvar 1.0 REQUIRED)
+add_executable(glut_scene glut_scene.c)
+target_link_libraries(glut_scene PRIVATE zelvar::glut)
+zelvar_web_page(glut_scene)
+add_executable(zelvar_scene zelvar_scene.cpp)
+target_link_libraries(zelvar_scene PRIVATE zelvar::window zelvar::zelvar)
+zelvar_web_page(zelvar_scene ASSETS Floor04.bmp)
+CMAKE
+emcmake cmake -S "$project" -B "$project/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$kit" \
+  >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "the user's project does not configure"; }
+cmake --build "$project/build" -j2 >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log" >&2; fail "the user's project does not build"; }
+
+# The plain emcc line, word for word from the kit's README (KIT is the kit).
+plain=$work/plain
+mkdir -p "$plain"
+line=$(grep -m1 '^  emcc ' "$kit/README.txt" | sed "s|KIT|$kit|g; s|game\\.c|$project/glut_scene.c|; s|-o game\\.js|-o $plain/glut_scene.js|")
+(cd "$plain" && eval "$line") >"$work/emcc.log" 2>&1 || { cat "$work/emcc.log" >&2; fail "the kit's emcc line fails"; }
+cp "$kit/share/zelvar/page.html" "$plain/glut_scene.html"
+
+# native_frame PROGRAM TITLE OUT: the program's window under Xvfb, drawn.
+native_frame() {
+  local pid window
+  (cd "$project" && exec "$1") >"$work/native.log" 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) ||
+    { kill "$pid"; fail "$2: no window"; }
+  sleep 2  # a few frames drawn
+  import -window "$window" "$3"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+status=0
+check() {  # check NAME NATIVE_PICTURE DIR PAGE
+  node "$here/kit_capture.js" "$3" "$4" 3 "$work/$1.png" || { status=1; return; }
+  echo "$1: frame 3 in the browser against the native program on Mesa"
+  python3 "$here/compare_pictures.py" "$2" "$work/$1.png" || status=1
+}
+native_frame "$native_glut" "GLUT teapot" "$work/native_glut.png"
+native_frame "$native_zelvar" "Zelvar kit scene" "$work/native_zelvar.png"
+check "GLUT program, CMake" "$work/native_glut.png" "$project/build" glut_scene.html
+check "GLUT program, emcc line" "$work/native_glut.png" "$plain" glut_scene.html
+check "Zelvar program, CMake" "$work/native_zelvar.png" "$project/build" zelvar_scene.html
+if [ -n "${ZELVAR_KIT_PICTURES:-}" ]; then cp "$work"/*.png "$ZELVAR_KIT_PICTURES/"; fi
+exit $status
