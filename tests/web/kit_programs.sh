@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/e2e-lib.sh"
-kit_zip=$1 native_glut=$2 native_zelvar=$3 assets=$4
+kit_zip=$(realpath "$1") native_glut=$(realpath "$2") native_zelvar=$(realpath "$3") assets=$(realpath "$4")
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,6 +34,7 @@ target_link_libraries(zelvar_scene PRIVATE zelvar::window zelvar::zelvar)
 zelvar_web_page(zelvar_scene ASSETS Floor04.bmp)
 CMAKE
 emcmake cmake -S "$project" -B "$project/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$kit" \
+  -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH \
   >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "the user's project does not configure"; }
 cmake --build "$project/build" -j2 >"$work/build.log" 2>&1 ||
   { cat "$work/build.log" >&2; fail "the user's project does not build"; }
@@ -47,12 +48,19 @@ cp "$kit/share/zelvar/page.html" "$plain/glut_scene.html"
 
 # native_frame PROGRAM TITLE OUT: the program's window under Xvfb, drawn.
 native_frame() {
-  local pid window
+  local pid window=""
   (cd "$project" && exec "$1") >"$work/native.log" 2>&1 &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) ||
-    { kill "$pid"; fail "$2: no window"; }
-  sleep 2  # a few frames drawn
+  for _ in $(seq 300); do
+    window=$(xwininfo -root -tree | grep -F "\"$2\"" | awk '{print $1}' | head -n 1 || true)
+    [ -n "$window" ] && xwininfo -id "$window" | grep -q IsViewable && break
+    window=""
+    sleep 0.1
+  done
+  [ -n "$window" ] || { cat "$work/native.log" >&2; fail "$2: no window"; }
+  # Whole on the screen (freeglut opens it at -1, -1), then a few frames drawn.
+  xdotool windowmove "$window" 0 0
+  sleep 2
   import -window "$window" "$3"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
