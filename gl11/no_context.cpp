@@ -12,7 +12,8 @@ void report_no_context() {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    std::fputs("zelvar: OpenGL called with no OpenGL context current: the call is ignored\n", stderr);
+    std::fputs("zelvar: OpenGL called with no OpenGL context current: the call is ignored\n",
+               stderr);
 }
 
 template <typename R, typename... Args>

@@ -9,7 +9,8 @@ __attribute__((weak)) void GLAPIENTRY glTranslated(GLdouble x, GLdouble y, GLdou
     glTranslatef(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
 }
 
-__attribute__((weak)) void GLAPIENTRY glRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
+__attribute__((weak)) void GLAPIENTRY glRotated(GLdouble angle, GLdouble x, GLdouble y,
+                                                GLdouble z) {
     glRotatef(static_cast<GLfloat>(angle), static_cast<GLfloat>(x), static_cast<GLfloat>(y),
               static_cast<GLfloat>(z));
 }
