@@ -84,9 +84,10 @@
 //
 // In the browser the subset binds itself to each WebGL context the
 // program's toolkit makes current (emscripten's GLUT, SDL 1.2, EGL or html5
-// calls): nothing need call zelvar_gl11_load there. Its one state goes with
-// the last context bound; a context made current again after another one
-// starts from OpenGL's initial state. With no context bound, a call that
+// calls): nothing need call zelvar_gl11_load there (a call binds the current
+// context afresh, from OpenGL's initial state). Its one state goes with the
+// last context bound; a context made current again after another one starts
+// from OpenGL's initial state. With no context bound, a call that
 // would reach ES does nothing and prints one line, once.
 //
 // Such a program must not also link libGL or libGLESv2: this module defines
@@ -111,6 +112,13 @@ typedef void* (*zelvar_gl11_proc_lookup)(const char* name);
 // Returns 1 on success; 0 (after one line on stderr naming the missing entry
 // point or the shader's compile log) when the context cannot carry the subset.
 int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
+
+#ifdef __EMSCRIPTEN__
+// In the browser, where the subset binds itself: 1 when it is bound to the
+// WebGL context now current, 0 when no context is current or that context
+// could not carry the subset (its line already printed).
+int zelvar_gl11_bound_to_web_context(void);
+#endif
 
 #ifdef __cplusplus
 }

@@ -7,6 +7,19 @@
 # data-exit-status; "?frames=N" stops after frame N.
 set(_zelvar_page_template ${CMAKE_CURRENT_LIST_DIR}/page.html.in)
 
+# The page's words for a user's program named TITLE (the demo's page, made
+# from the same template, sets its own).
+macro(zelvar_web_page_words title)
+  set(PAGE_TITLE "${title}")
+  set(PAGE_LANG en)
+  set(PAGE_NAME program)
+  set(PAGE_NOSCRIPT "${title} draws with JavaScript and WebGL: switch JavaScript on for this page to see it.")
+  set(PAGE_LABEL "${title}")
+  set(PAGE_RUNNING "The program runs; Escape is its key to stop, if it has one.")
+  set(PAGE_REBUILD "rebuild the program and serve the whole folder")
+  set(PAGE_SERVER "any static web server (python3 -m http.server, for one)")
+endmacro()
+
 function(zelvar_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ASSETS")
   set_target_properties(${target} PROPERTIES SUFFIX .js)
@@ -21,7 +34,7 @@ function(zelvar_web_page target)
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${path}@${name}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${path})
   endforeach()
-  set(PAGE_TITLE ${target})
+  zelvar_web_page_words(${target})
   configure_file(${_zelvar_page_template} ${CMAKE_CURRENT_BINARY_DIR}/${target}.page.html @ONLY)
   file(GENERATE OUTPUT $<TARGET_FILE_DIR:${target}>/${target}.html
        INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.page.html)

@@ -55,6 +55,10 @@ EMSCRIPTEN_KEEPALIVE void zelvar_gl11_entered_web_context(EMSCRIPTEN_WEBGL_CONTE
     if (!zelvar_gl11_load(webgl_entry_point)) bound_context = 0;
 }
 
+int zelvar_gl11_bound_to_web_context(void) {
+    return bound_context != 0 && emscripten_webgl_get_current_context() == bound_context;
+}
+
 }  // extern "C"
 
 namespace {

@@ -3,15 +3,19 @@
 # temporary folder outside the tree, a GLUT program and a program built on
 # Zelvar copied beside it, built with emcmake cmake and find_package(zelvar)
 # into pages, and the GLUT program once more with the kit's plain emcc line.
-# Each page's frame 3 in headless Chromium against the same program built
-# natively on Mesa's OpenGL (its window under Xvfb): fails past a mean
-# difference of 2/255 or 1% of pixels more than 32 apart.
+# Beside them a program we did not write: freeglut's own 3dview demo, from
+# Debian's freeglut source, built unchanged (its <GL/freeglut.h> is the one
+# shim: the kit's <GL/glut.h>, since it calls nothing beyond GLUT's shapes
+# and fonts). Each page's frame in headless Chromium against the same
+# program built natively on Mesa's OpenGL (its window under Xvfb): fails
+# past a mean difference of 2/255 or 1% of pixels more than 32 apart.
 # Run inside a display (scripts/with-display).
-# Usage: kit_programs.sh KIT.zip NATIVE_GLUT_PROGRAM NATIVE_ZELVAR_PROGRAM ASSETS_DIR
+# Usage: kit_programs.sh KIT.zip NATIVE_GLUT_PROGRAM NATIVE_ZELVAR_PROGRAM ASSETS_DIR FREEGLUT_SOURCE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/e2e-lib.sh"
 kit_zip=$(realpath "$1") native_glut=$(realpath "$2") native_zelvar=$(realpath "$3") assets=$(realpath "$4")
+view3d=$(realpath "$5")/progs/demos/3dview/3dview.c
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,7 +25,9 @@ kit=$(ls -d "$work"/zelvar-*-web)
 # The user's project: their sources and a CMakeLists.txt as the kit's README shows.
 project=$work/project
 mkdir -p "$project"
-cp "$here/kit/glut_scene.c" "$here/kit/zelvar_scene.cpp" "$assets/Floor04.bmp" "$project/"
+cp "$here/kit/glut_scene.c" "$here/kit/zelvar_scene.cpp" "$assets/Floor04.bmp" "$view3d" "$project/"
+mkdir -p "$project/shim/GL"
+echo '#include <GL/glut.h>' >"$project/shim/GL/freeglut.h"
 cat >"$project/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.16)
 project(kit_user LANGUAGES C CXX)
@@ -32,6 +38,10 @@ zelvar_web_page(glut_scene)
 add_executable(zelvar_scene zelvar_scene.cpp)
 target_link_libraries(zelvar_scene PRIVATE zelvar::window zelvar::zelvar)
 zelvar_web_page(zelvar_scene ASSETS Floor04.bmp)
+add_executable(freeglut_3dview 3dview.c)
+target_include_directories(freeglut_3dview PRIVATE shim)
+target_link_libraries(freeglut_3dview PRIVATE zelvar::glut)
+zelvar_web_page(freeglut_3dview)
 CMAKE
 emcmake cmake -S "$project" -B "$project/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$kit" \
   -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH \
@@ -67,15 +77,19 @@ native_frame() {
 }
 
 status=0
-check() {  # check NAME NATIVE_PICTURE DIR PAGE
-  node "$here/kit_capture.js" "$3" "$4" 3 "$work/$1.png" || { status=1; return; }
-  echo "$1: frame 3 in the browser against the native program on Mesa"
+check() {  # check NAME NATIVE_PICTURE DIR PAGE FRAME
+  node "$here/kit_capture.js" "$3" "$4" "$5" "$work/$1.png" || { status=1; return; }
+  echo "$1: frame $5 in the browser against the native program on Mesa"
   python3 "$here/compare_pictures.py" "$2" "$work/$1.png" || status=1
 }
 native_frame "$native_glut" "GLUT teapot" "$work/native_glut.png"
 native_frame "$native_zelvar" "Zelvar kit scene" "$work/native_zelvar.png"
-check "GLUT program, CMake" "$work/native_glut.png" "$project/build" glut_scene.html
-check "GLUT program, emcc line" "$work/native_glut.png" "$plain" glut_scene.html
-check "Zelvar program, CMake" "$work/native_zelvar.png" "$project/build" zelvar_scene.html
+cc -O2 -o "$work/native_3dview" "$view3d" -lglut -lGL -lm
+native_frame "$work/native_3dview" "freeglut 3D view demo" "$work/native_3dview.png"
+check "GLUT program, CMake" "$work/native_glut.png" "$project/build" glut_scene.html 3
+check "GLUT program, emcc line" "$work/native_glut.png" "$plain" glut_scene.html 3
+check "Zelvar program, CMake" "$work/native_zelvar.png" "$project/build" zelvar_scene.html 3
+# It draws only when its view changes: frame 1 is its picture.
+check "freeglut's 3dview, CMake" "$work/native_3dview.png" "$project/build" freeglut_3dview.html 1
 if [ -n "${ZELVAR_KIT_PICTURES:-}" ]; then cp "$work"/*.png "$ZELVAR_KIT_PICTURES/"; fi
 exit $status
