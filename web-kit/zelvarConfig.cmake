@@ -29,7 +29,8 @@ if(NOT TARGET zelvar::gl11)
   set_target_properties(zelvar::glut PROPERTIES
     IMPORTED_LOCATION ${_zelvar_lib}/libzelvar_glut.a
     INTERFACE_LINK_LIBRARIES zelvar::gl11
-    INTERFACE_LINK_OPTIONS -lglut)
+    # GLUT's main loop holds the program until it calls exit, as on the desktop.
+    INTERFACE_LINK_OPTIONS "-lglut;SHELL:--js-library ${_zelvar_lib}/zelvar_glut.js;-Wl,--wrap=glutMainLoop,--wrap=exit")
 
   add_library(zelvar::zelvar STATIC IMPORTED)
   set_target_properties(zelvar::zelvar PROPERTIES

@@ -30,6 +30,12 @@ constexpr auto ignored(R (*Es2::*)(Args...)) {
 
 }  // namespace
 
+bool ignored_without_context() {
+    if (es_direct.GetError != ignored(&Es2::GetError)) return false;
+    report_no_context();
+    return true;
+}
+
 Es2 no_context_entry_points() {
     Es2 entries;
 #define ZELVAR_ES2_IGNORED(ret, name, params) entries.name = ignored(&Es2::name);

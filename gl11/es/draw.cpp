@@ -12,6 +12,7 @@
 
 #include "context/context.h"
 #include "context/es2.h"
+#include "context/no_context.h"
 #include "es/batch.h"
 #include "es/shaders.h"
 #include "fragment/logic_op.h"
@@ -631,6 +632,7 @@ bool build_program() {
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
+    if (ignored_without_context()) return;
     const TextureUse texture = prepare_texture();
     ProgramKey key = key_for(es_mode, texture);
     const LogicOpUse logic = prepare_logic_op(vertices);

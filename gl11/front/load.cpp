@@ -51,6 +51,9 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
 }
 
 GLenum GLAPIENTRY glGetError(void) {
+    // Without a context there is no error to report, whatever the calls
+    // before it recorded on their way to nowhere.
+    if (ignored_without_context()) return GL_NO_ERROR;
     if (gl.inside_begin_end) {
         record_error(GL_INVALID_OPERATION);
         return 0;
