@@ -6,6 +6,9 @@
 // usual one. The link wraps glutMainLoop and exit (-Wl,--wrap=...).
 #include <stdbool.h>
 
+// The linker names the wrapped and the real function __wrap_NAME and
+// __real_NAME, names otherwise reserved.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 void __real_glutMainLoop(void);
 _Noreturn void __real_exit(int status);
 
@@ -27,3 +30,4 @@ _Noreturn void __wrap_exit(int status) {
     held = false;
     __real_exit(status);
 }
+// NOLINTEND(bugprone-reserved-identifier)
