@@ -1,7 +1,8 @@
 # The browser build (emscripten, ZELVAR_HOST=web). SDL 1.2 is emscripten's
-# own, a JavaScript library over the page's canvas; OpenGL 1.1 and GLU are our
-# subset over WebGL (gl11/). Both stand in under the desktop packages' target
-# names, so the modules build unchanged.
+# own, a JavaScript library over the page's canvas; OpenGL 1.1 is our subset
+# over WebGL (gl11/), GLU Debian's SGI GLU built against it (web-kit/). They
+# stand in under the desktop packages' target names, so the modules build
+# unchanged.
 if(NOT ZELVAR_HOST STREQUAL "web")
   message(FATAL_ERROR "an emscripten build takes ZELVAR_HOST=web: use scripts/build-web")
 endif()
@@ -11,8 +12,9 @@ add_library(PkgConfig::SDL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${SDL_INCLUDE_DIRS})
 
 add_subdirectory(gl11)
+add_subdirectory(web-kit)
 add_library(OpenGL::GL ALIAS zelvar_gl11)
-add_library(OpenGL::GLU ALIAS zelvar_gl11)
+add_library(OpenGL::GLU ALIAS zelvar_glu)
 
 # ---- The examples' pages --------------------------------------------------
 # Each example is built like the demo (the swap waits for the browser's next

@@ -1,15 +1,18 @@
 // Zelvar's OpenGL 1.1 subset over OpenGL ES 2 / WebGL 1.
 //
 // A program linked with this module gets OpenGL 1.1 under its own names,
-// declared by <GL/gl.h> and <GL/glu.h> as usual, with OpenGL 1.1's behaviour
+// declared by <GL/gl.h> as usual, with OpenGL 1.1's behaviour
 // and errors, drawn by GLSL ES 1.00 programs (one per combination of
 // features in use) through the ES 2 functions the embedder hands in.
+// GLU is not part of it: a program links a GLU whose gl* calls reach these
+// names (the system's libGLU natively, Debian's SGI GLU built with emscripten
+// in the browser).
 //
 // Covered: immediate mode (every glVertex, glColor, glNormal, glTexCoord and
 // glRect variant, glEdgeFlag); client vertex arrays (every pointer and
 // stride, glDrawArrays, glDrawElements, glArrayElement, glInterleavedArrays);
 // display lists (compile, compile-and-execute, nesting to 64, glCallLists
-// with glListBase); the matrix stacks, glFrustum, glOrtho, gluPerspective;
+// with glListBase); the matrix stacks, glFrustum, glOrtho;
 // lighting (8 lights, spot, attenuation, local viewer, two-sided, colour
 // material); textures of internal formats 1 to 4 and the named ones (any
 // size, GL_REPEAT / GL_CLAMP / GL_CLAMP_TO_EDGE, the border colour, mipmaps,
@@ -80,6 +83,14 @@
 // draws held back belong to their context: binding another one keeps them
 // for when their own is bound again; zelvar_gl11_load drops them.
 //
+// In the browser the subset binds itself to each WebGL context the
+// program's toolkit makes current (emscripten's GLUT, SDL 1.2, EGL or html5
+// calls): nothing need call zelvar_gl11_load there (a call binds the current
+// context afresh, from OpenGL's initial state). Its one state goes with the
+// last context bound; a context made current again after another one starts
+// from OpenGL's initial state. With no context bound, a call that
+// would reach ES does nothing and prints one line, once.
+//
 // Such a program must not also link libGL or libGLESv2: this module defines
 // the same names. The real ES functions are found only through the lookup
 // passed to zelvar_gl11_load (eglGetProcAddress natively,
@@ -144,6 +155,13 @@ ZELVAR_GL11_API void zelvar_gl11_release(const void* context);
 // after making the context current and before any other GL call. Returns as
 // zelvar_gl11_bind does.
 ZELVAR_GL11_API int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup);
+
+#ifdef __EMSCRIPTEN__
+// In the browser, where the subset binds itself: 1 when it is bound to the
+// WebGL context now current, 0 when no context is current or that context
+// could not carry the subset (its line already printed).
+int zelvar_gl11_bound_to_web_context(void);
+#endif
 
 #ifdef __cplusplus
 }

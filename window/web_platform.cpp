@@ -1,6 +1,5 @@
 // The window module in the browser: the page's canvas is always there, sizes
-// are the page's own, and WebGL gets our OpenGL 1.1 subset on each new
-// context.
+// are the page's own, and WebGL draws through our OpenGL 1.1 subset.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -48,9 +47,10 @@ void settle_size(int32_t* width, int32_t* height, bool full_screen) {
     *height = in_device_pixels(*height, ratio);
 }
 
-// WebGL has no OpenGL 1.1: our subset draws it on the new context.
+// WebGL has no OpenGL 1.1: the subset bound itself to the new context as
+// SDL made it current (gl11.h), so it is only asked whether that worked.
 void prepare_context() {
-    if (!zelvar_gl11_load(SDL_GL_GetProcAddress)) fail_window("WebGL cannot carry OpenGL 1.1");
+    if (!zelvar_gl11_bound_to_web_context()) fail_window("WebGL cannot carry OpenGL 1.1");
 }
 
 // The page is the display: it goes only with the program.

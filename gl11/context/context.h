@@ -15,6 +15,7 @@
 
 #include "context/es2.h"
 #include "context/es_objects.h"
+#include "context/no_context.h"
 #include "context/limits.h"
 #include "context/matrix.h"
 
@@ -427,7 +428,7 @@ struct Context {
     // The entry points, filled when the context is bound: `es` sends the
     // draws held back first (es/batch.h) and is what the subset calls;
     // `es_direct` are ES's own, called only by the draw batch.
-    Es2 es, es_direct;
+    Es2 es = no_context_entry_points(), es_direct = no_context_entry_points();
     EsObjects es_objects;
     Batch batch;
     std::vector<PushedAttributes> attrib_stack;

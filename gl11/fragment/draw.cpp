@@ -3,6 +3,7 @@
 #include "fragment/draw.h"
 
 #include "context/es2.h"
+#include "context/no_context.h"
 #include "es/draw.h"
 #include "fragment/logic_op.h"
 #include "fragment/polygon_stipple.h"
@@ -12,6 +13,8 @@ namespace zelvar::gl11 {
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
+    // Without a context there is nothing to draw on, nor a program to build.
+    if (ignored_without_context()) return;
     FragmentDraw fragment;
     fragment.texture = prepare_texture();
     const LogicOpUse logic = prepare_logic_op(vertices);

@@ -6,6 +6,7 @@
 
 #include "context/context.h"
 #include "context/es2.h"
+#include "context/no_context.h"
 #include "es/batch.h"
 #include "es/draw.h"
 #include "es/state_cache.h"
@@ -118,6 +119,9 @@ int zelvar_gl11_load(zelvar_gl11_proc_lookup lookup) {
 }
 
 GLenum GLAPIENTRY glGetError(void) {
+    // Without a context there is no error to report, whatever the calls
+    // before it recorded on their way to nowhere.
+    if (ignored_without_context()) return GL_NO_ERROR;
     if (gl.inside_begin_end) {
         record_error(GL_INVALID_OPERATION);
         return 0;

@@ -1,5 +1,5 @@
-// The modelview, projection and texture matrix stacks, and gluPerspective.
-#include <GL/glu.h>
+// The modelview, projection and texture matrix stacks.
+#include <GL/gl.h>
 
 #include <cmath>
 
@@ -173,33 +173,6 @@ void GLAPIENTRY glPopMatrix(void) {
     MatrixStack& stack = current_matrix_stack();
     if (stack.entries.size() <= 1) return record_error(GL_STACK_UNDERFLOW);
     stack.entries.pop_back();
-}
-
-// GLU's own construction: a matrix handed to glMultMatrixd, nothing done when
-// the arguments leave it undefined.
-void GLAPIENTRY gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-    const double radians = fovy / 2 * M_PI / 180;
-    const double delta_z = zFar - zNear;
-    const double sine = std::sin(radians);
-    if (delta_z == 0 || sine == 0 || aspect == 0) return;
-    const double cotangent = std::cos(radians) / sine;
-    const double m[16] = {cotangent / aspect,
-                          0,
-                          0,
-                          0,
-                          0,
-                          cotangent,
-                          0,
-                          0,
-                          0,
-                          0,
-                          -(zFar + zNear) / delta_z,
-                          -1,
-                          0,
-                          0,
-                          -2 * zNear * zFar / delta_z,
-                          0};
-    glMultMatrixd(m);
 }
 
 }  // extern "C"

@@ -1,9 +1,11 @@
 // Binding the subset to an ES context: a context that lacks an entry point is
 // refused with one line naming it, a new binding starts from OpenGL's
-// initial state, and the shader programs it builds are built once.
+// initial state, the shader programs it builds are built once, and calls
+// made before any binding go nowhere with one line.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -120,6 +122,33 @@ TEST(Load, ShadersAreDeletedOnceLinkedAndARefusedProgramIsTriedOnce) {
     EXPECT_EQ(shaders.created, created_by_first);
     EXPECT_EQ(shaders.deleted, shaders.created);
     shaders.refused_text.clear();
+}
+
+// A program's calls before its window (and context) exists, as a GLUT program
+// that sets its colours before glutCreateWindow makes them: every kind of
+// call that reaches ES. Exits 0 when OpenGL's error flag stays clear.
+[[noreturn]] void call_without_a_context() {
+    glClearColor(0, 0, 1, 1);
+    glColor3f(1, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_TRIANGLES);
+    glVertex2f(0, 0);
+    glVertex2f(1, 0);
+    glVertex2f(0, 1);
+    glEnd();
+    const GLubyte texel[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    GLubyte pixel[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glFinish();
+    std::exit(glGetError() == GL_NO_ERROR ? 0 : 2);
+}
+
+TEST(Load, CallsWithNoContextAreIgnoredWithOneLine) {
+    // A fresh process: nothing bound yet, and the line not printed before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(call_without_a_context(), ::testing::ExitedWithCode(0),
+                "^zelvar: OpenGL called with no OpenGL context current: the call is ignored\n$");
 }
 
 }  // namespace
