@@ -102,6 +102,28 @@ bool query(GLenum pname, Value* out) {
         case GL_CURRENT_TEXTURE_COORDS:
             out->v = doubles(gl.texcoord, 4);
             return true;
+        case GL_CURRENT_RASTER_POSITION:
+            out->v = doubles(gl.raster_position, 4);
+            return true;
+        case GL_CURRENT_RASTER_POSITION_VALID:
+            out->v = {double(gl.raster_valid)};
+            return true;
+        case GL_CURRENT_RASTER_DISTANCE:
+            out->v = {gl.raster_distance};
+            return true;
+        case GL_CURRENT_RASTER_COLOR:
+            out->v = doubles(gl.raster_color, 4);
+            out->normalized = true;
+            return true;
+        case GL_CURRENT_RASTER_TEXTURE_COORDS:
+            out->v = doubles(gl.raster_texcoord, 4);
+            return true;
+        case GL_ZOOM_X:
+            out->v = {gl.pixel_zoom[0]};
+            return true;
+        case GL_ZOOM_Y:
+            out->v = {gl.pixel_zoom[1]};
+            return true;
         case GL_DEPTH_FUNC:
             out->v = {double(gl.depth_func)};
             return true;

@@ -158,6 +158,18 @@ TEST_F(Exact, RasterStateReadsBackAsSet) {
          [] { glTexCoord3s(1, 2, 3); },
          GL_CURRENT_TEXTURE_COORDS,
          {1, 2, 3, 1}},
+        {"raster position", [] { glRasterPos2f(0.5f, -0.5f); }, GL_CURRENT_RASTER_POSITION,
+         {48, 16}},
+        {"raster position valid",
+         [] { glRasterPos2f(0.5f, -0.5f); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {1}},
+        {"raster position outside the view volume",
+         [] { glRasterPos3f(0, 0, 2); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {0}},
+        {"pixel zoom in x", [] { glPixelZoom(2, -1); }, GL_ZOOM_X, {2}},
+        {"pixel zoom in y", [] { glPixelZoom(2, -1); }, GL_ZOOM_Y, {-1}},
     };
     for (const StateCase& c : cases) {
         c.set();
