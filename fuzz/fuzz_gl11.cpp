@@ -59,6 +59,7 @@ const MaskClass kMaskClasses[] = {
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
+    {"query: raster distance", [](const Departures&) { return true; }},
 };
 
 std::set<std::string>& expected() {
@@ -214,11 +215,16 @@ void compare_answers(const Trace& subset, const Trace& mesa) {
         if (a[i].values.size() != b[i].values.size()) report(mesa, b[i].call, a[i].what + ": sizes");
         const bool stencil_mask = a[i].what.find("(0x0B93)") != std::string::npos ||
                                   a[i].what.find("(0x0B98)") != std::string::npos;
-        const bool low_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
+        const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
+        if (a[i].what.find("(0x0B09)") != std::string::npos &&
+            masked(mesa.departures, "query: raster distance"))
+            continue;
+        // All ones beyond the 8 stencil bits reads as 255.
+        auto in_stencil_bits = [](double v) { return v < 0 || v > 255 ? 255 : v; };
         for (std::size_t v = 0; v < a[i].values.size(); ++v) {
             if (close_enough(a[i].values[v], b[i].values[v], a[i].tolerance)) continue;
-            if (low_bits_only && (static_cast<int64_t>(a[i].values[v]) & 255) ==
-                                     (static_cast<int64_t>(b[i].values[v]) & 255))
+            if (stencil_bits_only &&
+                in_stencil_bits(a[i].values[v]) == in_stencil_bits(b[i].values[v]))
                 continue;
             std::ostringstream text;
             text << "call " << b[i].call << ": " << a[i].what << " [" << v << "]: subset "

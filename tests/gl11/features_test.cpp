@@ -168,6 +168,7 @@ TEST_F(Exact, RasterStateReadsBackAsSet) {
          [] { glRasterPos3f(0, 0, 2); },
          GL_CURRENT_RASTER_POSITION_VALID,
          {0}},
+        {"raster distance", [] { glRasterPos3f(0, 0, -0.5f); }, GL_CURRENT_RASTER_DISTANCE, {1}},
         {"pixel zoom in x", [] { glPixelZoom(2, -1); }, GL_ZOOM_X, {2}},
         {"pixel zoom in y", [] { glPixelZoom(2, -1); }, GL_ZOOM_Y, {-1}},
     };
