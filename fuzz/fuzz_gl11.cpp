@@ -253,6 +253,20 @@ void compare_pictures(const Run& subset, const Run& mesa) {
 }  // namespace
 }  // namespace zelvar::fuzz
 
+namespace zelvar::fuzz {
+namespace {
+// With ZELVAR_GL11_FUZZ_DUMP set, the two final pictures as subset.ppm and
+// mesa.ppm in the working directory, top row first.
+void dump_picture(const Picture& rgba, const char* path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << kSize << " " << kSize << "\n255\n";
+    for (int y = kSize - 1; y >= 0; --y)
+        for (int x = 0; x < kSize; ++x)
+            out.write(reinterpret_cast<const char*>(&rgba[(y * kSize + x) * 4]), 3);
+}
+}  // namespace
+}  // namespace zelvar::fuzz
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // llvmpipe without its worker threads: one core per fuzzer, and the same
     // order of work every run.
@@ -266,6 +280,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using zelvar::fuzz::FuzzContext;
     const auto subset = zelvar::fuzz::run_through(FuzzContext::Api::Es2, data, size);
     const auto mesa = zelvar::fuzz::run_through(FuzzContext::Api::DesktopGl, data, size);
+    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) {
+        zelvar::fuzz::dump_picture(subset.picture, "subset.ppm");
+        zelvar::fuzz::dump_picture(mesa.picture, "mesa.ppm");
+    }
     zelvar::fuzz::compare_answers(subset.trace, mesa.trace);
     zelvar::fuzz::compare_pictures(subset, mesa);
     return 0;
