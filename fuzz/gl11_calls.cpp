@@ -1120,6 +1120,10 @@ void final_queries(Calls& c) {
 
 void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* trace) {
     Calls c(data, size, gl, trace);
+    // A new surface's contents are undefined (Mesa's pbuffers may hold an
+    // earlier one's pixels): both start cleared to OpenGL's clear values.
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl.glGetError();
     std::memset(&c.b, 0, sizeof c.b);
     for (std::size_t i = 0; i < sizeof c.b.source; ++i)
         c.b.source[i] = static_cast<unsigned char>(i * 151 + (i >> 8));

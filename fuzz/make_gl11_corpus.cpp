@@ -149,7 +149,7 @@ Sequence pixel_rectangles() {
     s.op("glPixelTransferf").u8({3}).f({0.5});  // red scale
     s.op("glBitmap").u8({6, 6}).f({0, 0, 0.25, 0});
     s.op("glCopyPixels").u8({0, 7, 7}).u8({small(0), small(0)});
-    // (A colour read here is an open finding: fuzz/gl11_open/.)
+    s.op("glPixelStorei").u8({8, 2}).op("glReadPixels").u8({5, 2, 5, 4, small(1), small(2)});
     s.op("glReadPixels").u8({9, 6, 3, 3, small(0), small(0)});  // depth as floats
     return s;
 }
