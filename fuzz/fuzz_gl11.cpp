@@ -36,8 +36,8 @@ namespace zelvar::fuzz {
 namespace {
 
 constexpr int kSize = 64;
-constexpr int kTolerance = 8;     // levels per channel, as the picture tests
-constexpr int kMaxPixelsOver = 4; // 0.1% of 64 x 64
+constexpr int kTolerance = 8;      // levels per channel, as the picture tests
+constexpr int kMaxPixelsOver = 4;  // 0.1% of 64 x 64
 
 // The classes of known difference, each masking one comparison when the
 // departures of a sequence make it meaningless.
@@ -198,7 +198,8 @@ void dump(const Trace& subset, const Trace& mesa) {
     for (std::size_t i = 0; i < subset.answers.size() && i < mesa.answers.size(); ++i) {
         const Answer& a = subset.answers[i];
         const Answer& b = mesa.answers[i];
-        std::fprintf(stderr, "%zu %s %s:", a.call, a.call ? subset.calls[a.call - 1] : "", a.what.c_str());
+        std::fprintf(stderr, "%zu %s %s:", a.call, a.call ? subset.calls[a.call - 1] : "",
+                     a.what.c_str());
         for (std::size_t v = 0; v < a.values.size() && v < 16; ++v)
             std::fprintf(stderr, " %g/%g", a.values[v], b.values[v]);
         std::fprintf(stderr, "\n");
@@ -210,9 +211,11 @@ void compare_answers(const Trace& subset, const Trace& mesa) {
     const auto& b = mesa.answers;
     if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) dump(subset, mesa);
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].what.rfind("feedback buffer", 0) == 0 || a[i].what == "glRenderMode (from feedback)")
+        if (a[i].what.rfind("feedback buffer", 0) == 0 ||
+            a[i].what == "glRenderMode (from feedback)")
             if (masked(mesa.departures, "feedback:")) continue;
-        if (a[i].values.size() != b[i].values.size()) report(mesa, b[i].call, a[i].what + ": sizes");
+        if (a[i].values.size() != b[i].values.size())
+            report(mesa, b[i].call, a[i].what + ": sizes");
         const bool stencil_mask = a[i].what.find("(0x0B93)") != std::string::npos ||
                                   a[i].what.find("(0x0B98)") != std::string::npos;
         const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
@@ -240,7 +243,8 @@ void compare_pictures(const Run& subset, const Run& mesa) {
     int over = 0, worst = 0;
     for (std::size_t p = 0; p < subset.picture.size(); p += 4) {
         int d = 0;
-        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(subset.picture[p + c] - mesa.picture[p + c]));
+        for (int c = 0; c < 3; ++c)
+            d = std::max(d, std::abs(subset.picture[p + c] - mesa.picture[p + c]));
         over += d > kTolerance;
         worst = std::max(worst, d);
     }

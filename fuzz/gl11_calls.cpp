@@ -77,8 +77,8 @@ class Reader {
 };
 
 struct Model {
-    bool inside = false;  // between glBegin and glEnd as far as the harness can tell
-    GLenum list_mode = 0; // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
+    bool inside = false;   // between glBegin and glEnd as far as the harness can tell
+    GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
 };
 
 class Calls {
@@ -130,25 +130,51 @@ class Calls {
 
 // -- tables of arguments ---------------------------------------------------
 
-const GLenum kModes[] = {GL_POINTS,     GL_LINES,          GL_LINE_LOOP,  GL_LINE_STRIP,
+const GLenum kModes[] = {GL_POINTS,     GL_LINES,          GL_LINE_LOOP,    GL_LINE_STRIP,
                          GL_TRIANGLES,  GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN, GL_QUADS,
                          GL_QUAD_STRIP, GL_POLYGON,        GL_POLYGON + 1};
 // glEnable's capabilities, without those ES 2 cannot draw (antialiasing) and
 // GL_COLOR_LOGIC_OP, which has an operation of its own.
-const GLenum kCapabilities[] = {
-    GL_ALPHA_TEST,      GL_AUTO_NORMAL,     GL_BLEND,           GL_CLIP_PLANE0,
-    GL_CLIP_PLANE5,     GL_COLOR_MATERIAL,  GL_CULL_FACE,       GL_DEPTH_TEST,
-    GL_DITHER,          GL_FOG,             GL_LIGHT0,          GL_LIGHT1,
-    GL_LIGHT7,          GL_LIGHTING,        GL_LINE_STIPPLE,    GL_MAP1_VERTEX_3,
-    GL_MAP1_COLOR_4,    GL_MAP2_VERTEX_3,   GL_MAP2_VERTEX_4,   GL_MAP2_TEXTURE_COORD_2,
-    GL_MAP2_NORMAL,     GL_NORMALIZE,       GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
-    GL_POLYGON_OFFSET_POINT, GL_POLYGON_STIPPLE, GL_SCISSOR_TEST, GL_STENCIL_TEST,
-    GL_TEXTURE_1D,      GL_TEXTURE_2D,      GL_TEXTURE_GEN_S,   GL_TEXTURE_GEN_T,
-    GL_TEXTURE_GEN_Q,   GL_VERTEX_ARRAY,    kBadEnum,           GL_CLIP_PLANE0 + 8};
-const GLenum kClientArrays[] = {GL_VERTEX_ARRAY,        GL_NORMAL_ARRAY, GL_COLOR_ARRAY,
-                                GL_TEXTURE_COORD_ARRAY, GL_EDGE_FLAG_ARRAY, GL_INDEX_ARRAY,
-                                GL_LIGHTING};
-const GLenum kCompare[] = {GL_NEVER,  GL_LESS,   GL_EQUAL,    GL_LEQUAL, GL_GREATER,
+const GLenum kCapabilities[] = {GL_ALPHA_TEST,
+                                GL_AUTO_NORMAL,
+                                GL_BLEND,
+                                GL_CLIP_PLANE0,
+                                GL_CLIP_PLANE5,
+                                GL_COLOR_MATERIAL,
+                                GL_CULL_FACE,
+                                GL_DEPTH_TEST,
+                                GL_DITHER,
+                                GL_FOG,
+                                GL_LIGHT0,
+                                GL_LIGHT1,
+                                GL_LIGHT7,
+                                GL_LIGHTING,
+                                GL_LINE_STIPPLE,
+                                GL_MAP1_VERTEX_3,
+                                GL_MAP1_COLOR_4,
+                                GL_MAP2_VERTEX_3,
+                                GL_MAP2_VERTEX_4,
+                                GL_MAP2_TEXTURE_COORD_2,
+                                GL_MAP2_NORMAL,
+                                GL_NORMALIZE,
+                                GL_POLYGON_OFFSET_FILL,
+                                GL_POLYGON_OFFSET_LINE,
+                                GL_POLYGON_OFFSET_POINT,
+                                GL_POLYGON_STIPPLE,
+                                GL_SCISSOR_TEST,
+                                GL_STENCIL_TEST,
+                                GL_TEXTURE_1D,
+                                GL_TEXTURE_2D,
+                                GL_TEXTURE_GEN_S,
+                                GL_TEXTURE_GEN_T,
+                                GL_TEXTURE_GEN_Q,
+                                GL_VERTEX_ARRAY,
+                                kBadEnum,
+                                GL_CLIP_PLANE0 + 8};
+const GLenum kClientArrays[] = {
+    GL_VERTEX_ARRAY,    GL_NORMAL_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY,
+    GL_EDGE_FLAG_ARRAY, GL_INDEX_ARRAY,  GL_LIGHTING};
+const GLenum kCompare[] = {GL_NEVER,    GL_LESS,   GL_EQUAL,  GL_LEQUAL, GL_GREATER,
                            GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS, kBadEnum};
 const GLenum kBlendFactors[] = {GL_ZERO,
                                 GL_ONE,
@@ -162,24 +188,29 @@ const GLenum kBlendFactors[] = {GL_ZERO,
                                 GL_ONE_MINUS_DST_ALPHA,
                                 GL_SRC_ALPHA_SATURATE,
                                 kBadEnum};
-const GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT,
-                              kBadEnum};
-const GLenum kLogicOps[] = {GL_CLEAR, GL_AND,  GL_COPY,  GL_XOR,          GL_OR,
-                            GL_NOR,   GL_EQUIV, GL_INVERT, GL_COPY_INVERTED, GL_NAND,
-                            GL_SET,   kBadEnum};
+const GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, kBadEnum};
+const GLenum kLogicOps[] = {GL_CLEAR, GL_AND,    GL_COPY,          GL_XOR,  GL_OR,  GL_NOR,
+                            GL_EQUIV, GL_INVERT, GL_COPY_INVERTED, GL_NAND, GL_SET, kBadEnum};
 const GLenum kFaces[] = {GL_FRONT, GL_BACK, GL_FRONT_AND_BACK, kBadEnum};
 const GLenum kPolygonModes[] = {GL_POINT, GL_LINE, GL_FILL, kBadEnum};
 const GLenum kMatrixModes[] = {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, kBadEnum};
 const GLenum kLights[] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT7, GL_LIGHT0 + 8};
-const GLenum kLightParameters[] = {GL_AMBIENT,        GL_DIFFUSE,        GL_SPECULAR,
-                                   GL_POSITION,       GL_SPOT_DIRECTION, GL_SPOT_EXPONENT,
-                                   GL_SPOT_CUTOFF,    GL_CONSTANT_ATTENUATION,
-                                   GL_LINEAR_ATTENUATION, GL_QUADRATIC_ATTENUATION, kBadEnum};
-const GLenum kMaterialParameters[] = {GL_AMBIENT,  GL_DIFFUSE,   GL_SPECULAR,
-                                      GL_EMISSION, GL_SHININESS, GL_AMBIENT_AND_DIFFUSE,
+const GLenum kLightParameters[] = {GL_AMBIENT,
+                                   GL_DIFFUSE,
+                                   GL_SPECULAR,
+                                   GL_POSITION,
+                                   GL_SPOT_DIRECTION,
+                                   GL_SPOT_EXPONENT,
+                                   GL_SPOT_CUTOFF,
+                                   GL_CONSTANT_ATTENUATION,
+                                   GL_LINEAR_ATTENUATION,
+                                   GL_QUADRATIC_ATTENUATION,
+                                   kBadEnum};
+const GLenum kMaterialParameters[] = {GL_AMBIENT,       GL_DIFFUSE,   GL_SPECULAR,
+                                      GL_EMISSION,      GL_SHININESS, GL_AMBIENT_AND_DIFFUSE,
                                       GL_COLOR_INDEXES, kBadEnum};
-const GLenum kFogParameters[] = {GL_FOG_MODE, GL_FOG_DENSITY, GL_FOG_START, GL_FOG_END,
-                                 GL_FOG_COLOR, kBadEnum};
+const GLenum kFogParameters[] = {GL_FOG_MODE, GL_FOG_DENSITY, GL_FOG_START,
+                                 GL_FOG_END,  GL_FOG_COLOR,   kBadEnum};
 const GLenum kFogModes[] = {GL_LINEAR, GL_EXP, GL_EXP2, kBadEnum};
 const GLenum kHintTargets[] = {GL_FOG_HINT, GL_PERSPECTIVE_CORRECTION_HINT, GL_POINT_SMOOTH_HINT,
                                kBadEnum};
@@ -193,23 +224,48 @@ const GLbitfield kClearMasks[] = {GL_COLOR_BUFFER_BIT,
                                   GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
                                   0,
                                   0x8000};
-const GLbitfield kAttribMasks[] = {GL_ALL_ATTRIB_BITS, GL_CURRENT_BIT,   GL_ENABLE_BIT,
-                                   GL_LIGHTING_BIT,    GL_TRANSFORM_BIT, GL_VIEWPORT_BIT,
-                                   GL_COLOR_BUFFER_BIT, GL_DEPTH_BUFFER_BIT, GL_TEXTURE_BIT,
-                                   GL_PIXEL_MODE_BIT,  GL_POLYGON_BIT,   GL_LIST_BIT,
-                                   GL_FOG_BIT | GL_LINE_BIT | GL_POINT_BIT, 0};
-const GLenum kDataTypes[] = {GL_UNSIGNED_BYTE, GL_BYTE, GL_UNSIGNED_SHORT, GL_SHORT,
-                             GL_UNSIGNED_INT,  GL_INT,  GL_FLOAT,          GL_BITMAP,
-                             kBadEnum};
-const GLenum kColorFormats[] = {GL_RED,       GL_GREEN,     GL_BLUE,  GL_ALPHA,
-                                GL_RGB,       GL_RGBA,      GL_LUMINANCE, GL_LUMINANCE_ALPHA,
+const GLbitfield kAttribMasks[] = {GL_ALL_ATTRIB_BITS,
+                                   GL_CURRENT_BIT,
+                                   GL_ENABLE_BIT,
+                                   GL_LIGHTING_BIT,
+                                   GL_TRANSFORM_BIT,
+                                   GL_VIEWPORT_BIT,
+                                   GL_COLOR_BUFFER_BIT,
+                                   GL_DEPTH_BUFFER_BIT,
+                                   GL_TEXTURE_BIT,
+                                   GL_PIXEL_MODE_BIT,
+                                   GL_POLYGON_BIT,
+                                   GL_LIST_BIT,
+                                   GL_FOG_BIT | GL_LINE_BIT | GL_POINT_BIT,
+                                   0};
+const GLenum kDataTypes[] = {GL_UNSIGNED_BYTE, GL_BYTE,         GL_UNSIGNED_SHORT,
+                             GL_SHORT,         GL_UNSIGNED_INT, GL_INT,
+                             GL_FLOAT,         GL_BITMAP,       kBadEnum};
+const GLenum kColorFormats[] = {GL_RED,         GL_GREEN, GL_BLUE,      GL_ALPHA,
+                                GL_RGB,         GL_RGBA,  GL_LUMINANCE, GL_LUMINANCE_ALPHA,
                                 GL_COLOR_INDEX, kBadEnum};
-const GLenum kPixelFormats[] = {GL_RED,       GL_GREEN,     GL_BLUE,  GL_ALPHA,
-                                GL_RGB,       GL_RGBA,      GL_LUMINANCE, GL_LUMINANCE_ALPHA,
-                                GL_COLOR_INDEX, GL_DEPTH_COMPONENT, GL_STENCIL_INDEX, kBadEnum};
-const GLint kInternalFormats[] = {1,         2,        3,      4,           GL_RGB,
-                                  GL_RGBA,  GL_ALPHA, GL_LUMINANCE, GL_LUMINANCE_ALPHA,
-                                  GL_INTENSITY, GL_RGB8, GL_RGBA4, GL_ALPHA8, 0, 5, GL_RGB5_A1};
+const GLenum kPixelFormats[] = {GL_RED,           GL_GREEN,
+                                GL_BLUE,          GL_ALPHA,
+                                GL_RGB,           GL_RGBA,
+                                GL_LUMINANCE,     GL_LUMINANCE_ALPHA,
+                                GL_COLOR_INDEX,   GL_DEPTH_COMPONENT,
+                                GL_STENCIL_INDEX, kBadEnum};
+const GLint kInternalFormats[] = {1,
+                                  2,
+                                  3,
+                                  4,
+                                  GL_RGB,
+                                  GL_RGBA,
+                                  GL_ALPHA,
+                                  GL_LUMINANCE,
+                                  GL_LUMINANCE_ALPHA,
+                                  GL_INTENSITY,
+                                  GL_RGB8,
+                                  GL_RGBA4,
+                                  GL_ALPHA8,
+                                  0,
+                                  5,
+                                  GL_RGB5_A1};
 // Image sides: at the limits of the harness's 64 x 64, not powers of two,
 // zero, negative and past any maximum texture size.
 const GLsizei kImageSides[] = {0, 1, 2, 3, 4, 5, 8, 16, 17, 31, 32, 64, -1, 1 << 20};
@@ -224,8 +280,8 @@ const GLenum kTexture2dTargets[] = {GL_TEXTURE_2D, GL_TEXTURE_2D, GL_PROXY_TEXTU
 const GLenum kTexture1dTargets[] = {GL_TEXTURE_1D, GL_TEXTURE_1D, GL_PROXY_TEXTURE_1D,
                                     GL_TEXTURE_2D, kBadEnum};
 const GLenum kTextureParameters[] = {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER,
-                                     GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_PRIORITY,
-                                     kBadEnum};
+                                     GL_TEXTURE_WRAP_S,     GL_TEXTURE_WRAP_T,
+                                     GL_TEXTURE_PRIORITY,   kBadEnum};
 const GLenum kTextureValues[] = {GL_NEAREST,
                                  GL_LINEAR,
                                  GL_NEAREST_MIPMAP_NEAREST,
@@ -240,22 +296,29 @@ const GLenum kTexEnvModes[] = {GL_MODULATE, GL_DECAL, GL_BLEND, GL_REPLACE, kBad
 const GLenum kTexGenCoords[] = {GL_S, GL_T, GL_R, GL_Q, kBadEnum};
 const GLenum kTexGenModes[] = {GL_OBJECT_LINEAR, GL_EYE_LINEAR, GL_SPHERE_MAP, kBadEnum};
 const GLint kStrides[] = {0, 0, 1, 3, 4, 8, 12, 16, 17, 24, 32, 64, -1};
-const GLenum kArrayTypes[] = {GL_SHORT, GL_INT, GL_FLOAT, GL_DOUBLE, GL_BYTE, GL_UNSIGNED_BYTE,
-                              kBadEnum};
+const GLenum kArrayTypes[] = {GL_SHORT, GL_INT,           GL_FLOAT, GL_DOUBLE,
+                              GL_BYTE,  GL_UNSIGNED_BYTE, kBadEnum};
 const GLenum kIndexTypes[] = {GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT, GL_UNSIGNED_INT, GL_INT};
-const GLenum kInterleavedFormats[] = {GL_V2F,       GL_V3F,         GL_C4UB_V2F, GL_C4UB_V3F,
-                                      GL_C3F_V3F,   GL_N3F_V3F,     GL_C4F_N3F_V3F, GL_T2F_V3F,
-                                      GL_T4F_V4F,   GL_T2F_C4UB_V3F, GL_T2F_C3F_V3F,
-                                      GL_T2F_N3F_V3F, GL_T2F_C4F_N3F_V3F, GL_T4F_C4F_N3F_V4F,
-                                      kBadEnum};
+const GLenum kInterleavedFormats[] = {
+    GL_V2F,         GL_V3F,         GL_C4UB_V2F,        GL_C4UB_V3F,        GL_C3F_V3F,
+    GL_N3F_V3F,     GL_C4F_N3F_V3F, GL_T2F_V3F,         GL_T4F_V4F,         GL_T2F_C4UB_V3F,
+    GL_T2F_C3F_V3F, GL_T2F_N3F_V3F, GL_T2F_C4F_N3F_V3F, GL_T4F_C4F_N3F_V4F, kBadEnum};
 const GLenum kListModes[] = {GL_COMPILE, GL_COMPILE_AND_EXECUTE, kBadEnum};
 const GLenum kListTypes[] = {GL_UNSIGNED_BYTE, GL_BYTE,    GL_UNSIGNED_SHORT, GL_SHORT,
                              GL_UNSIGNED_INT,  GL_INT,     GL_FLOAT,          GL_2_BYTES,
                              GL_3_BYTES,       GL_4_BYTES, kBadEnum};
-const GLenum kPixelStores[] = {GL_UNPACK_ALIGNMENT,  GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS,
-                               GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SWAP_BYTES, GL_UNPACK_LSB_FIRST,
-                               GL_PACK_ALIGNMENT,    GL_PACK_ROW_LENGTH,   GL_PACK_SKIP_ROWS,
-                               GL_PACK_SKIP_PIXELS,  GL_PACK_SWAP_BYTES,   GL_PACK_LSB_FIRST,
+const GLenum kPixelStores[] = {GL_UNPACK_ALIGNMENT,
+                               GL_UNPACK_ROW_LENGTH,
+                               GL_UNPACK_SKIP_ROWS,
+                               GL_UNPACK_SKIP_PIXELS,
+                               GL_UNPACK_SWAP_BYTES,
+                               GL_UNPACK_LSB_FIRST,
+                               GL_PACK_ALIGNMENT,
+                               GL_PACK_ROW_LENGTH,
+                               GL_PACK_SKIP_ROWS,
+                               GL_PACK_SKIP_PIXELS,
+                               GL_PACK_SWAP_BYTES,
+                               GL_PACK_LSB_FIRST,
                                kBadEnum};
 const GLint kPixelStoreValues[] = {0, 1, 2, 3, 4, 8, 16, 64, 65, -1};
 // GL_MAP_STENCIL is left out: stencil maps are a documented departure.
@@ -263,18 +326,18 @@ const GLenum kPixelTransfers[] = {GL_MAP_COLOR,  GL_INDEX_SHIFT, GL_INDEX_OFFSET
                                   GL_GREEN_BIAS, GL_BLUE_SCALE,  GL_ALPHA_BIAS,   GL_DEPTH_SCALE,
                                   GL_DEPTH_BIAS, kBadEnum};
 // GL_PIXEL_MAP_S_TO_S is left out for the same reason.
-const GLenum kPixelMaps[] = {GL_PIXEL_MAP_I_TO_R, GL_PIXEL_MAP_I_TO_G, GL_PIXEL_MAP_I_TO_B,
-                             GL_PIXEL_MAP_I_TO_A, GL_PIXEL_MAP_R_TO_R, GL_PIXEL_MAP_A_TO_A,
-                             GL_PIXEL_MAP_I_TO_I, kBadEnum};
+const GLenum kPixelMaps[] = {
+    GL_PIXEL_MAP_I_TO_R, GL_PIXEL_MAP_I_TO_G, GL_PIXEL_MAP_I_TO_B, GL_PIXEL_MAP_I_TO_A,
+    GL_PIXEL_MAP_R_TO_R, GL_PIXEL_MAP_A_TO_A, GL_PIXEL_MAP_I_TO_I, kBadEnum};
 const GLsizei kPixelMapSizes[] = {0, 1, 2, 3, 4, 16, 64, 256, -1};
 const GLenum kCopyTypes[] = {GL_COLOR, GL_COLOR, GL_DEPTH, GL_STENCIL, kBadEnum};
 const GLenum kRenderModes[] = {GL_RENDER, GL_SELECT, GL_FEEDBACK, kBadEnum};
-const GLenum kFeedbackTypes[] = {GL_2D, GL_3D, GL_3D_COLOR, GL_3D_COLOR_TEXTURE,
-                                 GL_4D_COLOR_TEXTURE, kBadEnum};
+const GLenum kFeedbackTypes[] = {
+    GL_2D, GL_3D, GL_3D_COLOR, GL_3D_COLOR_TEXTURE, GL_4D_COLOR_TEXTURE, kBadEnum};
 const GLsizei kBufferSizes[] = {0, 1, 4, 16, 64, 256, -1};
-const GLenum kMap1Targets[] = {GL_MAP1_VERTEX_3, GL_MAP1_VERTEX_4,  GL_MAP1_COLOR_4,
+const GLenum kMap1Targets[] = {GL_MAP1_VERTEX_3, GL_MAP1_VERTEX_4,        GL_MAP1_COLOR_4,
                                GL_MAP1_NORMAL,   GL_MAP1_TEXTURE_COORD_2, GL_MAP2_VERTEX_3};
-const GLenum kMap2Targets[] = {GL_MAP2_VERTEX_3, GL_MAP2_VERTEX_4, GL_MAP2_COLOR_4,
+const GLenum kMap2Targets[] = {GL_MAP2_VERTEX_3, GL_MAP2_VERTEX_4,        GL_MAP2_COLOR_4,
                                GL_MAP2_NORMAL,   GL_MAP2_TEXTURE_COORD_2, GL_MAP1_VERTEX_3};
 // Orders up to the subset's documented 8, and past any maximum.
 const GLint kMapOrders[] = {1, 2, 3, 4, 8, 31, 0};
@@ -284,43 +347,114 @@ const GLenum kEvalMeshModes[] = {GL_POINT, GL_LINE, GL_FILL, kBadEnum};
 
 // The glGet names compared at the end of every run and picked by the
 // mid-sequence query operation.
-const GLenum kQueries[] = {
-    GL_CURRENT_COLOR,       GL_CURRENT_NORMAL,         GL_CURRENT_TEXTURE_COORDS,
-    GL_CURRENT_RASTER_POSITION, GL_CURRENT_RASTER_POSITION_VALID, GL_CURRENT_RASTER_DISTANCE,
-    GL_MODELVIEW_MATRIX,    GL_PROJECTION_MATRIX,      GL_TEXTURE_MATRIX,
-    GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH, GL_TEXTURE_STACK_DEPTH,
-    GL_ATTRIB_STACK_DEPTH,  GL_LIST_BASE,              GL_LIST_INDEX,
-    GL_LIST_MODE,           GL_MATRIX_MODE,            GL_VIEWPORT,
-    GL_SCISSOR_BOX,         GL_DEPTH_RANGE,            GL_COLOR_CLEAR_VALUE,
-    GL_DEPTH_CLEAR_VALUE,   GL_STENCIL_CLEAR_VALUE,    GL_ACCUM_CLEAR_VALUE,
-    GL_DEPTH_FUNC,          GL_BLEND_SRC,              GL_BLEND_DST,
-    GL_ALPHA_TEST_FUNC,     GL_ALPHA_TEST_REF,         GL_CULL_FACE_MODE,
-    GL_FRONT_FACE,          GL_SHADE_MODEL,            GL_POLYGON_MODE,
-    GL_LINE_WIDTH,          GL_POINT_SIZE,             GL_LINE_STIPPLE_PATTERN,
-    GL_LINE_STIPPLE_REPEAT, GL_FOG_MODE,               GL_FOG_DENSITY,
-    GL_FOG_START,           GL_FOG_END,                GL_FOG_COLOR,
-    GL_LIGHT_MODEL_AMBIENT, GL_LIGHT_MODEL_TWO_SIDE,   GL_LIGHT_MODEL_LOCAL_VIEWER,
-    GL_COLOR_MATERIAL_FACE, GL_COLOR_MATERIAL_PARAMETER, GL_STENCIL_FUNC,
-    GL_STENCIL_REF,         GL_STENCIL_VALUE_MASK,     GL_STENCIL_FAIL,
-    GL_STENCIL_PASS_DEPTH_FAIL, GL_STENCIL_PASS_DEPTH_PASS, GL_STENCIL_WRITEMASK,
-    GL_COLOR_WRITEMASK,     GL_DEPTH_WRITEMASK,        GL_UNPACK_ALIGNMENT,
-    GL_UNPACK_ROW_LENGTH,   GL_UNPACK_SKIP_ROWS,       GL_UNPACK_SKIP_PIXELS,
-    GL_UNPACK_SWAP_BYTES,   GL_UNPACK_LSB_FIRST,       GL_PACK_ALIGNMENT,
-    GL_PACK_ROW_LENGTH,     GL_PACK_SKIP_ROWS,         GL_PACK_SKIP_PIXELS,
-    GL_TEXTURE_BINDING_2D,  GL_TEXTURE_BINDING_1D,     GL_RENDER_MODE,
-    GL_NAME_STACK_DEPTH,    GL_POLYGON_OFFSET_FACTOR,  GL_POLYGON_OFFSET_UNITS,
-    GL_ZOOM_X,              GL_ZOOM_Y,                 GL_RED_SCALE,
-    GL_GREEN_BIAS,          GL_MAP_COLOR,              GL_INDEX_SHIFT,
-    GL_INDEX_OFFSET,        GL_DEPTH_SCALE,            GL_DEPTH_BIAS,
-    GL_LOGIC_OP_MODE,       GL_VERTEX_ARRAY_SIZE,
-    GL_VERTEX_ARRAY_TYPE,   GL_VERTEX_ARRAY_STRIDE,    GL_COLOR_ARRAY_SIZE,
-    GL_TEXTURE_COORD_ARRAY_STRIDE, GL_EDGE_FLAG,       GL_MAP1_GRID_DOMAIN,
-    GL_MAP1_GRID_SEGMENTS,  GL_MAP2_GRID_DOMAIN,       GL_MAP2_GRID_SEGMENTS,
-    GL_PIXEL_MAP_I_TO_R_SIZE, GL_PIXEL_MAP_I_TO_I_SIZE, GL_MAX_ATTRIB_STACK_DEPTH,
-    GL_MAX_MODELVIEW_STACK_DEPTH, GL_MAX_PROJECTION_STACK_DEPTH, GL_MAX_LIST_NESTING,
-    GL_MAX_NAME_STACK_DEPTH, GL_MAX_LIGHTS,          GL_MAX_PIXEL_MAP_TABLE,    GL_BLEND,
-    GL_DEPTH_TEST,          GL_LIGHTING,               GL_TEXTURE_2D,
-    GL_CULL_FACE,           GL_VERTEX_ARRAY,           GL_COLOR_ARRAY};
+const GLenum kQueries[] = {GL_CURRENT_COLOR,
+                           GL_CURRENT_NORMAL,
+                           GL_CURRENT_TEXTURE_COORDS,
+                           GL_CURRENT_RASTER_POSITION,
+                           GL_CURRENT_RASTER_POSITION_VALID,
+                           GL_CURRENT_RASTER_DISTANCE,
+                           GL_MODELVIEW_MATRIX,
+                           GL_PROJECTION_MATRIX,
+                           GL_TEXTURE_MATRIX,
+                           GL_MODELVIEW_STACK_DEPTH,
+                           GL_PROJECTION_STACK_DEPTH,
+                           GL_TEXTURE_STACK_DEPTH,
+                           GL_ATTRIB_STACK_DEPTH,
+                           GL_LIST_BASE,
+                           GL_LIST_INDEX,
+                           GL_LIST_MODE,
+                           GL_MATRIX_MODE,
+                           GL_VIEWPORT,
+                           GL_SCISSOR_BOX,
+                           GL_DEPTH_RANGE,
+                           GL_COLOR_CLEAR_VALUE,
+                           GL_DEPTH_CLEAR_VALUE,
+                           GL_STENCIL_CLEAR_VALUE,
+                           GL_ACCUM_CLEAR_VALUE,
+                           GL_DEPTH_FUNC,
+                           GL_BLEND_SRC,
+                           GL_BLEND_DST,
+                           GL_ALPHA_TEST_FUNC,
+                           GL_ALPHA_TEST_REF,
+                           GL_CULL_FACE_MODE,
+                           GL_FRONT_FACE,
+                           GL_SHADE_MODEL,
+                           GL_POLYGON_MODE,
+                           GL_LINE_WIDTH,
+                           GL_POINT_SIZE,
+                           GL_LINE_STIPPLE_PATTERN,
+                           GL_LINE_STIPPLE_REPEAT,
+                           GL_FOG_MODE,
+                           GL_FOG_DENSITY,
+                           GL_FOG_START,
+                           GL_FOG_END,
+                           GL_FOG_COLOR,
+                           GL_LIGHT_MODEL_AMBIENT,
+                           GL_LIGHT_MODEL_TWO_SIDE,
+                           GL_LIGHT_MODEL_LOCAL_VIEWER,
+                           GL_COLOR_MATERIAL_FACE,
+                           GL_COLOR_MATERIAL_PARAMETER,
+                           GL_STENCIL_FUNC,
+                           GL_STENCIL_REF,
+                           GL_STENCIL_VALUE_MASK,
+                           GL_STENCIL_FAIL,
+                           GL_STENCIL_PASS_DEPTH_FAIL,
+                           GL_STENCIL_PASS_DEPTH_PASS,
+                           GL_STENCIL_WRITEMASK,
+                           GL_COLOR_WRITEMASK,
+                           GL_DEPTH_WRITEMASK,
+                           GL_UNPACK_ALIGNMENT,
+                           GL_UNPACK_ROW_LENGTH,
+                           GL_UNPACK_SKIP_ROWS,
+                           GL_UNPACK_SKIP_PIXELS,
+                           GL_UNPACK_SWAP_BYTES,
+                           GL_UNPACK_LSB_FIRST,
+                           GL_PACK_ALIGNMENT,
+                           GL_PACK_ROW_LENGTH,
+                           GL_PACK_SKIP_ROWS,
+                           GL_PACK_SKIP_PIXELS,
+                           GL_TEXTURE_BINDING_2D,
+                           GL_TEXTURE_BINDING_1D,
+                           GL_RENDER_MODE,
+                           GL_NAME_STACK_DEPTH,
+                           GL_POLYGON_OFFSET_FACTOR,
+                           GL_POLYGON_OFFSET_UNITS,
+                           GL_ZOOM_X,
+                           GL_ZOOM_Y,
+                           GL_RED_SCALE,
+                           GL_GREEN_BIAS,
+                           GL_MAP_COLOR,
+                           GL_INDEX_SHIFT,
+                           GL_INDEX_OFFSET,
+                           GL_DEPTH_SCALE,
+                           GL_DEPTH_BIAS,
+                           GL_LOGIC_OP_MODE,
+                           GL_VERTEX_ARRAY_SIZE,
+                           GL_VERTEX_ARRAY_TYPE,
+                           GL_VERTEX_ARRAY_STRIDE,
+                           GL_COLOR_ARRAY_SIZE,
+                           GL_TEXTURE_COORD_ARRAY_STRIDE,
+                           GL_EDGE_FLAG,
+                           GL_MAP1_GRID_DOMAIN,
+                           GL_MAP1_GRID_SEGMENTS,
+                           GL_MAP2_GRID_DOMAIN,
+                           GL_MAP2_GRID_SEGMENTS,
+                           GL_PIXEL_MAP_I_TO_R_SIZE,
+                           GL_PIXEL_MAP_I_TO_I_SIZE,
+                           GL_MAX_ATTRIB_STACK_DEPTH,
+                           GL_MAX_MODELVIEW_STACK_DEPTH,
+                           GL_MAX_PROJECTION_STACK_DEPTH,
+                           GL_MAX_LIST_NESTING,
+                           GL_MAX_NAME_STACK_DEPTH,
+                           GL_MAX_LIGHTS,
+                           GL_MAX_PIXEL_MAP_TABLE,
+                           GL_BLEND,
+                           GL_DEPTH_TEST,
+                           GL_LIGHTING,
+                           GL_TEXTURE_2D,
+                           GL_CULL_FACE,
+                           GL_VERTEX_ARRAY,
+                           GL_COLOR_ARRAY};
 
 std::string query_name(const char* call, GLenum pname) {
     char text[48];
@@ -332,14 +466,22 @@ std::string query_name(const char* call, GLenum pname) {
 // picture tests allow.
 double pixel_tolerance(GLenum type) {
     switch (type) {
-        case GL_UNSIGNED_BYTE: return 8;
-        case GL_BYTE: return 4;
-        case GL_UNSIGNED_SHORT: return 8 * 257;
-        case GL_SHORT: return 4 * 257;
-        case GL_UNSIGNED_INT: return 8.0 * 16843009;
-        case GL_INT: return 4.0 * 16843009;
-        case GL_FLOAT: return 8 / 255.0;
-        default: return 0;
+        case GL_UNSIGNED_BYTE:
+            return 8;
+        case GL_BYTE:
+            return 4;
+        case GL_UNSIGNED_SHORT:
+            return 8 * 257;
+        case GL_SHORT:
+            return 4 * 257;
+        case GL_UNSIGNED_INT:
+            return 8.0 * 16843009;
+        case GL_INT:
+            return 4.0 * 16843009;
+        case GL_FLOAT:
+            return 8 / 255.0;
+        default:
+            return 0;
     }
 }
 
@@ -355,13 +497,27 @@ std::vector<double> as_values(const unsigned char* bytes, std::size_t count, GLe
         }
     };
     switch (type) {
-        case GL_BYTE: add(GLbyte{}); break;
-        case GL_UNSIGNED_SHORT: add(GLushort{}); break;
-        case GL_SHORT: add(GLshort{}); break;
-        case GL_UNSIGNED_INT: add(GLuint{}); break;
-        case GL_INT: add(GLint{}); break;
-        case GL_FLOAT: add(GLfloat{}); break;
-        default: add(GLubyte{}); break;
+        case GL_BYTE:
+            add(GLbyte{});
+            break;
+        case GL_UNSIGNED_SHORT:
+            add(GLushort{});
+            break;
+        case GL_SHORT:
+            add(GLshort{});
+            break;
+        case GL_UNSIGNED_INT:
+            add(GLuint{});
+            break;
+        case GL_INT:
+            add(GLint{});
+            break;
+        case GL_FLOAT:
+            add(GLfloat{});
+            break;
+        default:
+            add(GLubyte{});
+            break;
     }
     return values;
 }
@@ -387,11 +543,21 @@ void fill(Calls& c, unsigned char* bytes, std::size_t size, GLenum type) {
         }
     };
     switch (type) {
-        case GL_SHORT: put(GLshort{}); break;
-        case GL_INT: put(GLint{}); break;
-        case GL_FLOAT: put(GLfloat{}); break;
-        case GL_DOUBLE: put(GLdouble{}); break;
-        default: put(GLbyte{}); break;
+        case GL_SHORT:
+            put(GLshort{});
+            break;
+        case GL_INT:
+            put(GLint{});
+            break;
+        case GL_FLOAT:
+            put(GLfloat{});
+            break;
+        case GL_DOUBLE:
+            put(GLdouble{});
+            break;
+        default:
+            put(GLbyte{});
+            break;
     }
 }
 

@@ -33,17 +33,17 @@ struct Answer {
 // departures of the subset, undefined results); the harness masks a class
 // only when the expectations file lists it.
 struct Departures {
-    bool logic_op = false;           // glEnable(GL_COLOR_LOGIC_OP)
-    bool lighting = false;           // glEnable(GL_LIGHTING)
-    bool texture_generation = false; // glEnable(GL_TEXTURE_GEN_*)
-    bool two_sided = false;          // GL_LIGHT_MODEL_TWO_SIDE set
-    bool polygon_not_filled = false; // glPolygonMode other than GL_FILL
-    bool texture_matrix = false;     // glMatrixMode(GL_TEXTURE)
-    bool pixel_rectangle = false;    // glDrawPixels, glBitmap, glCopyPixels
-    bool mipmap_filter = false;      // a mipmap minifying filter
-    bool npot_or_clamp = false;      // a size not a power of two, or GL_CLAMP
-    bool non_finite = false;         // NaN or an infinity passed anywhere
-    bool huge_value = false;         // a float of 1e30 or more passed anywhere
+    bool logic_op = false;            // glEnable(GL_COLOR_LOGIC_OP)
+    bool lighting = false;            // glEnable(GL_LIGHTING)
+    bool texture_generation = false;  // glEnable(GL_TEXTURE_GEN_*)
+    bool two_sided = false;           // GL_LIGHT_MODEL_TWO_SIDE set
+    bool polygon_not_filled = false;  // glPolygonMode other than GL_FILL
+    bool texture_matrix = false;      // glMatrixMode(GL_TEXTURE)
+    bool pixel_rectangle = false;     // glDrawPixels, glBitmap, glCopyPixels
+    bool mipmap_filter = false;       // a mipmap minifying filter
+    bool npot_or_clamp = false;       // a size not a power of two, or GL_CLAMP
+    bool non_finite = false;          // NaN or an infinity passed anywhere
+    bool huge_value = false;          // a float of 1e30 or more passed anywhere
 };
 
 struct Trace {

@@ -29,11 +29,23 @@ bool FuzzContext::open(Api api, int size, std::string* error) {
     EGLDisplay display = surfaceless_display(error);
     if (display == EGL_NO_DISPLAY) return false;
     const bool es = api == Api::Es2;
-    const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+    const EGLint config_attributes[] = {EGL_SURFACE_TYPE,
+                                        EGL_PBUFFER_BIT,
+                                        EGL_RENDERABLE_TYPE,
                                         es ? EGL_OPENGL_ES2_BIT : EGL_OPENGL_BIT,
-                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                                        EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE,
-                                        8, EGL_NONE};
+                                        EGL_RED_SIZE,
+                                        8,
+                                        EGL_GREEN_SIZE,
+                                        8,
+                                        EGL_BLUE_SIZE,
+                                        8,
+                                        EGL_ALPHA_SIZE,
+                                        8,
+                                        EGL_DEPTH_SIZE,
+                                        24,
+                                        EGL_STENCIL_SIZE,
+                                        8,
+                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, config_attributes, &config, 1, &count) || count == 0) {
@@ -66,6 +78,8 @@ FuzzContext::~FuzzContext() {
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
 }
 
-void* FuzzContext::proc(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+void* FuzzContext::proc(const char* name) {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
 
 }  // namespace zelvar::fuzz

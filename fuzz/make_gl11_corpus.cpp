@@ -65,14 +65,25 @@ Sequence quad_colors() {
 
 Sequence lit_box() {
     Sequence s;
-    s.op("glMatrixMode").u8({1}).op("glLoadIdentity").op("glFrustum").f({-0.5, 0.5, -0.5, 0.5, 1, 2.5});
-    s.op("glMatrixMode").u8({0}).op("glTranslatef").f({0, 0, -3}).op("glRotatef").f({0.75, 1, 1, 0});
-    s.op("glEnable").u8({13}).op("glEnable").u8({10}).op("glEnable").u8({7});  // lighting, light 0, depth
+    s.op("glMatrixMode")
+        .u8({1})
+        .op("glLoadIdentity")
+        .op("glFrustum")
+        .f({-0.5, 0.5, -0.5, 0.5, 1, 2.5});
+    s.op("glMatrixMode")
+        .u8({0})
+        .op("glTranslatef")
+        .f({0, 0, -3})
+        .op("glRotatef")
+        .f({0.75, 1, 1, 0});
+    s.op("glEnable").u8({13}).op("glEnable").u8({10}).op("glEnable").u8({7});  // lighting, light 0,
+                                                                               // depth
     s.op("glEnable").u8({6});                                                  // culling
-    s.op("glLightfv").u8({0, 3}).f({2, 3, 3, 1});                               // light 0 position
-    s.op("glMaterialfv").u8({0, 1}).f({0.75, 0.5, 0.25, 1});                    // front diffuse
+    s.op("glLightfv").u8({0, 3}).f({2, 3, 3, 1});                              // light 0 position
+    s.op("glMaterialfv").u8({0, 1}).f({0.75, 0.5, 0.25, 1});                   // front diffuse
     s.op("glClear").u8({4});
-    const double faces[6][3] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    const double faces[6][3] = {{0, 0, 1},  {0, 0, -1}, {1, 0, 0},
+                                {-1, 0, 0}, {0, 1, 0},  {0, -1, 0}};
     for (const auto& n : faces) {
         s.op("glBegin").u8({kQuads}).op("glNormal3f").f({n[0], n[1], n[2]});
         // The face's square, counter-clockwise seen from outside.
@@ -96,9 +107,9 @@ Sequence lit_box() {
 Sequence textured_face() {
     Sequence s;
     s.op("fill image").u8({2}).f({0.25, 1, 0.5, 0.75, 0, 1, 0.125, 0.5});  // floats
-    s.op("glTexImage2D").u8({0, 0, 5, 6, 6, 0, 5, 6, 1});  // 8 x 8 RGBA floats
-    s.op("glTexParameteri").u8({1, 0, 0});                 // GL_NEAREST minifying
-    s.op("glEnable").u8({29});                             // GL_TEXTURE_2D
+    s.op("glTexImage2D").u8({0, 0, 5, 6, 6, 0, 5, 6, 1});                  // 8 x 8 RGBA floats
+    s.op("glTexParameteri").u8({1, 0, 0});                                 // GL_NEAREST minifying
+    s.op("glEnable").u8({29});                                             // GL_TEXTURE_2D
     s.op("glBegin").u8({kQuads});
     const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const auto& c : corners) {
@@ -116,7 +127,12 @@ Sequence selection_and_feedback() {
     s.op("glInitNames").op("glPushName").u8({7});
     s.op("glRectf").f({-0.5, -0.5, 0.5, 0.5});
     s.op("glLoadName").u8({9}).op("glBegin").u8({kTriangles});
-    s.op("glVertex3f").f({0, 0, 0.5}).op("glVertex3f").f({1, 0, -0.5}).op("glVertex3f").f({0, 1, 0});
+    s.op("glVertex3f")
+        .f({0, 0, 0.5})
+        .op("glVertex3f")
+        .f({1, 0, -0.5})
+        .op("glVertex3f")
+        .f({0, 1, 0});
     s.op("glEnd").op("glRenderMode").u8({0});
     s.op("glFeedbackBuffer").u8({5, 2}).op("glRenderMode").u8({2});
     s.op("glPassThrough").f({1.5}).op("glBegin").u8({kLines});
@@ -145,7 +161,7 @@ Sequence pixel_rectangles() {
     Sequence s;
     s.op("glPixelStorei").u8({1, 7}).op("glPixelStorei").u8({0, 1});  // row length 64, alignment 1
     s.op("glRasterPos2f").f({-0.75, -0.5}).op("glPixelZoom").f({2, 1.5});
-    s.op("glDrawPixels").u8({5, 0, 6, 5});  // 13 x 8 RGBA bytes
+    s.op("glDrawPixels").u8({5, 0, 6, 5});      // 13 x 8 RGBA bytes
     s.op("glPixelTransferf").u8({3}).f({0.5});  // red scale
     s.op("glBitmap").u8({6, 6}).f({0, 0, 0.25, 0});
     s.op("glCopyPixels").u8({0, 7, 7}).u8({small(0), small(0)});
