@@ -22,23 +22,6 @@ add_library(OpenGL::GLU ALIAS zelvar_gl11)
 set(ZELVAR_WEB_EXAMPLES_DIR ${PROJECT_BINARY_DIR}/examples)
 set(ZELVAR_WEB_ASSETS gray11.bmp Floor04.bmp Hred24.bmp)
 
-# The fog scene example needs display lists, fog and vertex arrays from the
-# subset; a subset without them leaves that example out of the browser build.
-file(GLOB gl11_sources ${PROJECT_SOURCE_DIR}/gl11/*.cpp)
-set(gl11_text "")
-foreach(source ${gl11_sources})
-  file(READ ${source} text)
-  string(APPEND gl11_text "${text}")
-endforeach()
-set(ZELVAR_WEB_HAS_FOG_AND_LISTS ON)
-foreach(entry glNewList glCallList glFogf glFogfv glFogi glVertexPointer glDrawElements)
-  if(NOT gl11_text MATCHES "[ *]${entry}\\(")
-    set(ZELVAR_WEB_HAS_FOG_AND_LISTS OFF)
-    message(STATUS "The OpenGL 1.1 subset has no ${entry}: the fog scene example is left out of the browser build")
-    break()
-  endif()
-endforeach()
-
 # Text made safe to put inside an HTML element.
 function(zelvar_html_escape out text)
   string(REPLACE "&" "&amp;" text "${text}")
@@ -47,9 +30,9 @@ function(zelvar_html_escape out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# zelvar_web_example(NAME CAPTION RUNNABLE): NAME's picture, source and
-# gallery entry; when RUNNABLE, its program and live page too.
-function(zelvar_web_example name caption runnable)
+# zelvar_web_example(NAME CAPTION): NAME's program and live page, its
+# picture, its source and its gallery entry.
+function(zelvar_web_example name caption)
   set(dir ${ZELVAR_WEB_EXAMPLES_DIR}/${name})
   set(EXAMPLE_NAME ${name})
   zelvar_html_escape(EXAMPLE_CAPTION "${caption}")
@@ -64,21 +47,11 @@ function(zelvar_web_example name caption runnable)
   else()
     message(WARNING "${picture} is missing: the examples.docs_picture tests take it (see tests/examples/)")
   endif()
-  if(runnable)
-    set(run "<a href=\"${name}/index.html\">Run it</a> · ")
-  else()
-    set(run "(runs natively; the browser's OpenGL 1.1 subset lacks display lists or fog for now) ")
-  endif()
   string(CONCAT item
     "  <li><img src=\"${name}/picture.png\" width=\"320\" height=\"240\" alt=\"${name}\">\n"
     "    <h2>${name}</h2><p>${EXAMPLE_CAPTION}</p>\n"
-    "    <p>${run}<a href=\"${name}/source.html\">Source</a></p></li>\n")
+    "    <p><a href=\"${name}/index.html\">Run it</a> · <a href=\"${name}/source.html\">Source</a></p></li>\n")
   set_property(GLOBAL APPEND_STRING PROPERTY ZELVAR_GALLERY_ITEMS "${item}")
-  if(NOT runnable)
-    # A program left from a build with a fuller subset would still answer.
-    file(REMOVE ${dir}/index.html ${dir}/${name}.js ${dir}/${name}.wasm ${dir}/${name}.data)
-    return()
-  endif()
 
   configure_file(${PROJECT_SOURCE_DIR}/examples/web/example.html.in ${dir}/index.html @ONLY)
   set_target_properties(${name} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir})

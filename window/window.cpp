@@ -185,10 +185,11 @@ bool SDLCREATEOGLWINDOW(const char* APPNAME, int32_t APPWIDTH, int32_t APPHEIGHT
         {8, 0, 24, 8, 0},             // the same without an accumulation buffer
         {1, 0, 1, 0, 0},              // any double-buffered RGB with depth
     };
-    // The caption is kept by SDL for whichever attempt makes the window.
-    SDL_WM_SetCaption(APPNAME, ICONFILE);
     for (const PixelRequest& request : requests) {
         set_gl_attributes(request);
+        // Once, after the first request's attributes: SDL keeps the caption
+        // for whichever attempt makes the window.
+        if (&request == &requests[0]) SDL_WM_SetCaption(APPNAME, ICONFILE);
         // Asked for 0 x 0 (by the caller, or for a screen SDL cannot size),
         // SDL picks the size itself: the view must cover what it made.
         if (const SDL_Surface* window = SDL_SetVideoMode(WIDTH, HEIGHT, BITS, flags)) {

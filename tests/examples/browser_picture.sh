@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # An example's frame N in the browser against its frame N on the desktop:
 # prints the mean difference per channel and the share of pixels far off,
-# and fails past 2/255 or 1%. An example the browser build leaves out (the
-# gallery says why) ends with status 77, which CTest shows as skipped.
+# and fails past 2/255 or 1%. Every example is in the browser build.
 # Run inside a display (scripts/with-display).
 # Usage: browser_picture.sh PROGRAM N
 set -euo pipefail
@@ -11,8 +10,8 @@ program=$1 frames=$2
 name=$(basename "$program")
 site=${ZELVAR_WEB_DIR:-$here/../../build-web}
 if [ ! -f "$site/examples/$name/$name.js" ]; then
-  echo "$name: not in the browser build: the OpenGL 1.1 subset lacks what it needs (see the gallery)"
-  exit 77
+  echo "$name: not in the browser build: $site/examples/$name/$name.js is missing" >&2
+  exit 1
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The docs' picture of an example against what the example draws now (its
-# frame N), with the same limits as the browser comparison: the README and
-# the gallery never show an old picture. With ZELVAR_TAKE_PICTURES=1 it
+# frame N), with the same limits as the browser comparison: docs/examples.md
+# and the gallery never show an old picture. With ZELVAR_TAKE_PICTURES=1 it
 # writes the picture instead. Run inside a display (scripts/with-display).
 # Usage: docs_picture.sh PROGRAM N DOCS.png
 set -euo pipefail

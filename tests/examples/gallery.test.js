@@ -40,6 +40,11 @@ test('the gallery: every example, its picture shown, no console error; every lin
   assert.deepEqual(gallery.complaints, []);
   assert.deepEqual(gallery.headings, EXAMPLES, 'one entry per example, in order');
   for (const picture of gallery.pictures) assert.ok(picture.width > 0, `${picture.src} shows`);
+  // Every example runs in the browser: its entry links its live page.
+  for (const name of EXAMPLES) {
+    assert.ok(gallery.links.includes(`${shared.server.url}examples/${name}/index.html`),
+              `${name} has a live page`);
+  }
 
   // The gallery's links, pictures and scripts, then those of the examples'
   // pages it links to (live pages stop after their first frame).

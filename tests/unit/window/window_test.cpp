@@ -62,24 +62,16 @@ void append_attributes(std::vector<std::string>& calls, const PixelRequest& r) {
     set("SDL_GL_ALPHA_SIZE", r.alpha);
 }
 
-// The calls recorded, but the caption; checks that the caption was set once,
-// to the demo's title, before any window was asked for (SDL keeps it).
-std::vector<std::string> calls_but_the_caption() {
-    std::vector<std::string> rest;
-    int captions = 0;
-    bool window_asked = false;
-    for (const std::string& call : fake_sdl::calls()) {
-        if (call.rfind("SDL_WM_SetCaption(", 0) == 0) {
-            EXPECT_EQ(call, kCaption);
-            EXPECT_FALSE(window_asked) << "the caption came after a window was asked for";
-            ++captions;
-            continue;
-        }
-        if (call.rfind("SDL_SetVideoMode(", 0) == 0) window_asked = true;
-        rest.push_back(call);
+// The calls of ATTEMPTS tries at the window: each one's attributes and
+// SDL_SetVideoMode, with the caption set once, between the first try's
+// attributes and its SDL_SetVideoMode (SDL keeps it for whichever try makes
+// the window).
+void append_attempts(std::vector<std::string>& calls, int attempts, const std::string& video_mode) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        append_attributes(calls, kRequests[attempt]);
+        if (attempt == 0) calls.push_back(kCaption);
+        calls.push_back(video_mode);
     }
-    EXPECT_EQ(captions, 1);
-    return rest;
 }
 
 std::vector<int32_t> key_table() { return std::vector<int32_t>(SETKEY, SETKEY + 256); }
@@ -127,11 +119,11 @@ TEST_F(Window, CreationMakesTheseSdlCallsInThisOrder) {
         std::vector<std::string> expected;
         expected.push_back("SDL_Init(0x21)");
         if (c.fullscreen) expected.push_back("SDL_GetVideoInfo()");
-        append_attributes(expected, kRequests[0]);
-        expected.push_back("SDL_SetVideoMode(" + std::to_string(c.width) + ", " +
-                           std::to_string(c.height) + ", 32, " + c.flags + ")");
+        append_attempts(expected, 1,
+                        "SDL_SetVideoMode(" + std::to_string(c.width) + ", " +
+                            std::to_string(c.height) + ", 32, " + c.flags + ")");
         expected.push_back(c.cursor ? "SDL_ShowCursor(1)" : "SDL_ShowCursor(0)");
-        EXPECT_EQ(calls_but_the_caption(), expected);
+        EXPECT_EQ(fake_sdl::calls(), expected);
         EXPECT_EQ(WIDTH, c.width);
         EXPECT_EQ(HEIGHT, c.height);
         EXPECT_EQ(BITS, 32);
@@ -183,8 +175,8 @@ TEST_F(WindowDeathTest, WithoutSettingsTheCursorIsHiddenAndTheIconTitleNull) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0),
-        "SDL_WM_SetCaption\\(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", null\\)\n"
         "(SDL_GL_SetAttribute\\([A-Z_]+, [0-9]+\\)\n)+"
+        "SDL_WM_SetCaption\\(\"Zelvar SDL - Esempio di gestione OpenGL con SDL\", null\\)\n"
         "SDL_SetVideoMode\\(800, 600, 32, 0x10000106\\)\nSDL_ShowCursor\\(0\\)\n$");
 }
 
@@ -199,12 +191,9 @@ TEST_F(Window, RefusedPixelFormatsAreAskedAgainWithWhatGlxGrants) {
             zelvar::SDLCREATEOGLWINDOW(kTitle, 800, 600, 32, zelvar::SDL_VIDEO_MEMORY, false));
 
         std::vector<std::string> expected = {"SDL_Init(0x21)"};
-        for (int attempt = 0; attempt <= refusals; ++attempt) {
-            append_attributes(expected, kRequests[attempt]);
-            expected.push_back("SDL_SetVideoMode(800, 600, 32, 0x10000107)");
-        }
+        append_attempts(expected, refusals + 1, "SDL_SetVideoMode(800, 600, 32, 0x10000107)");
         expected.push_back("SDL_ShowCursor(1)");
-        EXPECT_EQ(calls_but_the_caption(), expected);
+        EXPECT_EQ(fake_sdl::calls(), expected);
         EXPECT_EQ(BITS, 32);
     }
 }

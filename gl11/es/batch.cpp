@@ -1,0 +1,106 @@
+// Draw merging. ES state changes only through ES calls and uniforms, and
+// every ES call of the subset flushes the held-back draws first: a draw is
+// held back while nothing changes, and the next one whose program, uniforms,
+// textures or ES state differ sends it on the way in. Only draws of the
+// same ES mode join; points, lines and triangles are lists of separate
+// primitives, so joining them keeps each one and their order.
+#include "es/batch.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "context/es2.h"
+
+namespace zelvar::gl11 {
+namespace {
+
+// Vertices that 16-bit indices reach.
+constexpr std::size_t kMaxBatchVertices = 0x10000;
+
+struct Batch {
+    GLenum mode = GL_TRIANGLES;
+    std::vector<Vertex> vertices;
+    // Empty while every draw joined was unindexed: the vertices are then
+    // drawn in order, without indices.
+    std::vector<GLushort> indices;
+    bool indexed = false;
+};
+Batch batch;
+
+void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GLushort>* indices) {
+    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                         vertices.data(), GL_STREAM_DRAW);
+    if (!indices) return es_direct.DrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    es_direct.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)),
+                         indices->data(), GL_STREAM_DRAW);
+    es_direct.DrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+// Lists the batch's vertices drawn so far in order, so that indexed draws
+// can join it.
+void index_batch() {
+    if (batch.indexed) return;
+    batch.indices.clear();
+    for (std::size_t i = 0; i < batch.vertices.size(); ++i)
+        batch.indices.push_back(static_cast<GLushort>(i));
+    batch.indexed = true;
+}
+
+}  // namespace
+
+void flush_draws() {
+    if (batch.vertices.empty()) return;
+    send(batch.mode, batch.vertices, batch.indexed ? &batch.indices : nullptr);
+    discard_draws();
+}
+
+void discard_draws() {
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.indexed = false;
+}
+
+void queue_draw(GLenum es_mode, const std::vector<Vertex>& vertices,
+                const std::vector<GLushort>* indices) {
+    if (vertices.empty()) return;
+    if (es_mode != batch.mode || batch.vertices.size() + vertices.size() > kMaxBatchVertices)
+        flush_draws();
+    // Too many vertices for any batch: drawn at once, on their own.
+    if (vertices.size() > kMaxBatchVertices) return send(es_mode, vertices, indices);
+    batch.mode = es_mode;
+    const std::size_t base = batch.vertices.size();
+    if (indices || batch.indexed) index_batch();
+    if (indices) {
+        for (GLushort i : *indices) batch.indices.push_back(static_cast<GLushort>(base + i));
+    } else if (batch.indexed) {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            batch.indices.push_back(static_cast<GLushort>(base + i));
+    }
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+}
+
+namespace {
+
+template <auto member, typename R, typename... Args>
+R GLAPIENTRY flushing_call(Args... args) {
+    flush_draws();
+    return (es_direct.*member)(args...);
+}
+
+// The wrapper of MEMBER, typed like it (GLAPIENTRY, the calling convention,
+// is empty wherever the subset builds).
+template <auto member, typename R, typename... Args>
+constexpr auto flushing(R (*Es2::*)(Args...)) {
+    return &flushing_call<member, R, Args...>;
+}
+
+}  // namespace
+
+void wrap_entry_points() {
+#define ZELVAR_ES2_WRAP(ret, name, params) es.name = flushing<&Es2::name>(&Es2::name);
+    ZELVAR_ES2_FUNCTIONS(ZELVAR_ES2_WRAP)
+#undef ZELVAR_ES2_WRAP
+}
+
+}  // namespace zelvar::gl11

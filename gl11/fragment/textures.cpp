@@ -1,0 +1,778 @@
+// Texture objects, their images and parameters, the pixel store and the
+// texture environment. Images are converted on the CPU to the ES format that
+// holds the same components (internal formats 1 to 4 and the named ones), so
+// ES receives tightly packed bytes whatever the unpack state says.
+#include "fragment/textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "context/context.h"
+#include "context/es2.h"
+#include "context/recording.h"
+#include "transfer/convert.h"
+
+namespace zelvar::gl11 {
+namespace {
+
+bool is_power_of_two(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+bool is_mipmap_filter(GLenum filter) { return filter != GL_NEAREST && filter != GL_LINEAR; }
+
+// The base format of an internal format, 0 if OpenGL 1.1 has no such format.
+GLenum base_format(GLint internal) {
+    switch (internal) {
+        case GL_ALPHA:
+        case GL_ALPHA4:
+        case GL_ALPHA8:
+        case GL_ALPHA12:
+        case GL_ALPHA16:
+            return GL_ALPHA;
+        case 1:
+        case GL_LUMINANCE:
+        case GL_LUMINANCE4:
+        case GL_LUMINANCE8:
+        case GL_LUMINANCE12:
+        case GL_LUMINANCE16:
+            return GL_LUMINANCE;
+        case 2:
+        case GL_LUMINANCE_ALPHA:
+        case GL_LUMINANCE4_ALPHA4:
+        case GL_LUMINANCE6_ALPHA2:
+        case GL_LUMINANCE8_ALPHA8:
+        case GL_LUMINANCE12_ALPHA4:
+        case GL_LUMINANCE12_ALPHA12:
+        case GL_LUMINANCE16_ALPHA16:
+            return GL_LUMINANCE_ALPHA;
+        case GL_INTENSITY:
+        case GL_INTENSITY4:
+        case GL_INTENSITY8:
+        case GL_INTENSITY12:
+        case GL_INTENSITY16:
+            return GL_INTENSITY;
+        case 3:
+        case GL_RGB:
+        case GL_R3_G3_B2:
+        case GL_RGB4:
+        case GL_RGB5:
+        case GL_RGB8:
+        case GL_RGB10:
+        case GL_RGB12:
+        case GL_RGB16:
+        case GL_COMPRESSED_RGB:  // kept uncompressed, as OpenGL allows
+            return GL_RGB;
+        case 4:
+        case GL_RGBA:
+        case GL_RGBA2:
+        case GL_RGBA4:
+        case GL_RGB5_A1:
+        case GL_RGBA8:
+        case GL_RGB10_A2:
+        case GL_RGBA12:
+        case GL_RGBA16:
+        case GL_COMPRESSED_RGBA:
+            return GL_RGBA;
+        default:
+            return 0;
+    }
+}
+
+struct EsFormat {
+    GLenum format;
+    int components;
+};
+
+// The ES format holding a base format's components. Intensity goes into
+// luminance-alpha with both set to the intensity, which samples as (I, I, I, I).
+EsFormat es_format(GLenum base) {
+    switch (base) {
+        case GL_ALPHA:
+            return {GL_ALPHA, 1};
+        case GL_LUMINANCE:
+            return {GL_LUMINANCE, 1};
+        case GL_LUMINANCE_ALPHA:
+        case GL_INTENSITY:
+            return {GL_LUMINANCE_ALPHA, 2};
+        case GL_RGB:
+            return {GL_RGB, 3};
+        default:
+            return {GL_RGBA, 4};
+    }
+}
+
+unsigned char to_byte(float v) {
+    return static_cast<unsigned char>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
+}
+
+// Reads a WIDTH x HEIGHT client image under the unpack state (skipping a
+// border of BORDER texels) and packs it tightly as the ES format of BASE.
+std::vector<unsigned char> convert_image(const void* pixels, int width, int height, int border,
+                                         GLenum format, GLenum type, GLenum base) {
+    const std::vector<float> rgba = unpack_rgba(pixels, width, height, border, format, type);
+    const EsFormat out_format = es_format(base);
+    std::vector<unsigned char> out(static_cast<std::size_t>(width) * height *
+                                   out_format.components);
+    unsigned char* dst = out.data();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const float* c = &rgba[i];
+        switch (base) {
+            case GL_ALPHA:
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_LUMINANCE:
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_LUMINANCE_ALPHA:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[3]);
+                break;
+            case GL_INTENSITY:
+                *dst++ = to_byte(c[0]);
+                *dst++ = to_byte(c[0]);
+                break;
+            case GL_RGB:
+                for (int k = 0; k < 3; ++k) *dst++ = to_byte(c[k]);
+                break;
+            default:
+                for (int k = 0; k < 4; ++k) *dst++ = to_byte(c[k]);
+                break;
+        }
+    }
+    return out;
+}
+
+// OpenGL's completeness rule: level 0 exists and, for a mipmap filter, every
+// level down to 1 x 1 exists with halved sizes and the same base format.
+bool complete(const Texture& t) {
+    const TextureLevel& base = t.levels[0];
+    if (base.base_format == 0 || base.width == 0 || base.height == 0) return false;
+    if (!is_mipmap_filter(t.min_filter)) return true;
+    int w = base.width, h = base.height;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        if (level >= kMaxTextureLevels) return false;
+        const TextureLevel& l = t.levels[level];
+        if (l.width != w || l.height != h || l.base_format != base.base_format) return false;
+    }
+    return true;
+}
+
+void set_es_parameter(GLenum pname, GLenum value, GLenum* cached) {
+    if (*cached == value) return;
+    es.TexParameteri(GL_TEXTURE_2D, pname, static_cast<GLint>(value));
+    *cached = value;
+}
+
+bool valid_target(GLenum target) {
+    if (target == GL_TEXTURE_2D || target == GL_TEXTURE_1D) return true;
+    record_error(GL_INVALID_ENUM);
+    return false;
+}
+
+bool is_proxy(GLenum target) {
+    return target == GL_PROXY_TEXTURE_1D || target == GL_PROXY_TEXTURE_2D;
+}
+
+// Runs the ES commands CALL on T's ES texture. Between commands ES's one
+// binding holds the GL_TEXTURE_2D texture; a one-dimensional one is bound
+// for the commands that change it and unbound after.
+template <typename F>
+void on_es_texture(const Texture& t, F call) {
+    const GLuint two_d = bound_texture().es_name;
+    if (t.es_name != two_d) es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    call();
+    if (t.es_name != two_d) es.BindTexture(GL_TEXTURE_2D, two_d);
+}
+
+void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    Texture& t = texture_of(target);
+    const GLenum value = static_cast<GLenum>(params[0]);
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            if (value != GL_NEAREST && value != GL_LINEAR && value != GL_NEAREST_MIPMAP_NEAREST &&
+                value != GL_LINEAR_MIPMAP_NEAREST && value != GL_NEAREST_MIPMAP_LINEAR &&
+                value != GL_LINEAR_MIPMAP_LINEAR)
+                return record_error(GL_INVALID_ENUM);
+            t.min_filter = value;
+            return;
+        case GL_TEXTURE_MAG_FILTER:
+            if (value != GL_NEAREST && value != GL_LINEAR) return record_error(GL_INVALID_ENUM);
+            t.mag_filter = value;
+            return;
+        case GL_TEXTURE_WRAP_S:
+        case GL_TEXTURE_WRAP_T:
+            if (value != GL_REPEAT && value != GL_CLAMP && value != GL_CLAMP_TO_EDGE)
+                return record_error(GL_INVALID_ENUM);
+            (pname == GL_TEXTURE_WRAP_S ? t.wrap_s : t.wrap_t) = value;
+            return;
+        case GL_TEXTURE_BORDER_COLOR:
+            for (int i = 0; i < 4; ++i)
+                t.border_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
+            return;
+        case GL_TEXTURE_PRIORITY:
+            return;  // residency is ES's business
+        case GL_GENERATE_MIPMAP:
+            // Later OpenGL's automatic mipmaps: the subset has none, so only
+            // turning them off (as they start) is accepted.
+            if (params[0] != 0) return record_error(GL_INVALID_ENUM);
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void texture_env(GLenum target, GLenum pname, const GLfloat* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_COLOR) {
+        for (int i = 0; i < 4; ++i)
+            gl.texture_env_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
+        return;
+    }
+    if (pname != GL_TEXTURE_ENV_MODE) return record_error(GL_INVALID_ENUM);
+    const GLenum mode = static_cast<GLenum>(params[0]);
+    if (mode != GL_MODULATE && mode != GL_DECAL && mode != GL_BLEND && mode != GL_REPLACE)
+        return record_error(GL_INVALID_ENUM);
+    gl.texture_env_mode = mode;
+}
+
+}  // namespace
+
+Texture& bound_texture() {
+    Texture& t = gl.textures[gl.bound_texture];
+    if (t.es_name == 0) {
+        es.GenTextures(1, &t.es_name);
+        es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    }
+    return t;
+}
+
+Texture& texture_of(GLenum target) {
+    if (target != GL_TEXTURE_1D && target != GL_PROXY_TEXTURE_1D) return bound_texture();
+    Texture& t =
+        gl.bound_texture_1d == 0 ? gl.default_texture_1d : gl.textures[gl.bound_texture_1d];
+    if (t.es_name == 0) es.GenTextures(1, &t.es_name);
+    return t;
+}
+
+TextureUse prepare_texture() {
+    TextureUse use;
+    // GL_TEXTURE_2D wins over GL_TEXTURE_1D when both are on.
+    const bool two_d = is_enabled(GL_TEXTURE_2D);
+    if (!two_d && !is_enabled(GL_TEXTURE_1D)) return use;
+    Texture& t = texture_of(two_d ? GL_TEXTURE_2D : GL_TEXTURE_1D);
+    if (!complete(t)) return use;  // OpenGL draws as if texturing were off
+    use.enabled = true;
+    if (!two_d) {
+        // An image one texel high: clamped to that row, t never matters.
+        use.one_dimensional = true;
+        es.BindTexture(GL_TEXTURE_2D, t.es_name);
+    }
+    const GLenum wrap_t = two_d ? t.wrap_t : GL_CLAMP_TO_EDGE;
+    const TextureLevel& level0 = t.levels[0];
+    use.size[0] = static_cast<float>(level0.width);
+    use.size[1] = static_cast<float>(level0.height);
+    use.has_color = level0.base_format != GL_ALPHA;
+    use.has_alpha = level0.base_format != GL_LUMINANCE && level0.base_format != GL_RGB;
+    use.intensity = level0.base_format == GL_INTENSITY;
+
+    const bool power_of_two = is_power_of_two(level0.width) && is_power_of_two(level0.height);
+    const bool es_can_wrap =
+        power_of_two || (t.wrap_s == GL_CLAMP_TO_EDGE && wrap_t == GL_CLAMP_TO_EDGE &&
+                         !is_mipmap_filter(t.min_filter));
+    // GL_CLAMP reaches the border colour under a linear filter; ES has no border.
+    use.in_shader = !es_can_wrap || t.wrap_s == GL_CLAMP || wrap_t == GL_CLAMP;
+    if (use.in_shader) {
+        // The shader fetches single texels and does the wrap and the filter.
+        use.wrap[0] = t.wrap_s == GL_REPEAT ? 0 : t.wrap_s == GL_CLAMP ? 1 : 2;
+        use.wrap[1] = wrap_t == GL_REPEAT ? 0 : wrap_t == GL_CLAMP ? 1 : 2;
+        use.linear = t.mag_filter == GL_LINEAR;
+        use.min_linear = t.min_filter == GL_LINEAR || t.min_filter == GL_LINEAR_MIPMAP_NEAREST ||
+                         t.min_filter == GL_LINEAR_MIPMAP_LINEAR;
+        // OpenGL minifies above a level of detail of 0.5 when a linear
+        // magnification meets a nearest mipmap filter, above 0 otherwise.
+        const bool half = use.linear && (t.min_filter == GL_NEAREST_MIPMAP_NEAREST ||
+                                         t.min_filter == GL_NEAREST_MIPMAP_LINEAR);
+        use.min_threshold = half ? 2.0f : 1.0f;
+        std::copy(t.border_color, t.border_color + 4, use.border);
+        set_es_parameter(GL_TEXTURE_MIN_FILTER, GL_NEAREST, &t.es_min_filter);
+        set_es_parameter(GL_TEXTURE_MAG_FILTER, GL_NEAREST, &t.es_mag_filter);
+        set_es_parameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE, &t.es_wrap_s);
+        set_es_parameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE, &t.es_wrap_t);
+    } else {
+        set_es_parameter(GL_TEXTURE_MIN_FILTER, t.min_filter, &t.es_min_filter);
+        set_es_parameter(GL_TEXTURE_MAG_FILTER, t.mag_filter, &t.es_mag_filter);
+        set_es_parameter(GL_TEXTURE_WRAP_S, t.wrap_s, &t.es_wrap_s);
+        set_es_parameter(GL_TEXTURE_WRAP_T, wrap_t, &t.es_wrap_t);
+    }
+    return use;
+}
+
+void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
+                   GLint border, GLenum format, GLenum type, const void* pixels) {
+    // Depth values have no place in a colour texture.
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
+    const GLenum base = base_format(internalformat);
+    if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
+        width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
+    // ES has no texture borders: the border texels are left out.
+    const int w = width - 2 * border, h = height - 2 * border;
+    const auto index = static_cast<std::size_t>(level);
+    if (is_proxy(target)) {
+        // Only asks whether such an image fits: nothing is stored.
+        auto& levels = target == GL_PROXY_TEXTURE_1D ? gl.proxy_levels_1d : gl.proxy_levels;
+        levels[index] = too_large
+                            ? TextureLevel{}
+                            : TextureLevel{w, h, base, static_cast<GLenum>(internalformat), {}};
+        return;
+    }
+    if (too_large) return record_error(GL_INVALID_VALUE);
+
+    Texture& t = texture_of(target);
+    const EsFormat out = es_format(base);
+    std::vector<unsigned char> data;
+    if (pixels && w > 0 && h > 0) data = convert_image(pixels, w, h, border, format, type, base);
+    on_es_texture(t, [&] {
+        es.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(out.format), w, h, 0, out.format,
+                      GL_UNSIGNED_BYTE, data.empty() ? nullptr : data.data());
+    });
+    // Without pixels the image is undefined; zeros stand for it.
+    if (data.empty())
+        data.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                        static_cast<std::size_t>(out.components),
+                    0);
+    t.levels[index] =
+        TextureLevel{w, h, base, static_cast<GLenum>(internalformat), std::move(data)};
+}
+
+void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,
+                       GLsizei height, GLenum format, GLenum type, const void* pixels) {
+    if (!image_format_taken(format, type)) return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    Texture& t = texture_of(target);
+    TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
+    if (kept.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
+    if (xoffset < 0 || yoffset < 0 || xoffset + width > kept.width ||
+        yoffset + height > kept.height)
+        return record_error(GL_INVALID_VALUE);
+    if (width == 0 || height == 0 || !pixels) return;
+    const EsFormat out = es_format(kept.base_format);
+    const std::vector<unsigned char> data =
+        convert_image(pixels, width, height, 0, format, type, kept.base_format);
+    on_es_texture(t, [&] {
+        es.TexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, out.format,
+                         GL_UNSIGNED_BYTE, data.data());
+    });
+    const auto row = static_cast<std::size_t>(width) * static_cast<std::size_t>(out.components);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t to =
+            (static_cast<std::size_t>(yoffset + y) * static_cast<std::size_t>(kept.width) +
+             static_cast<std::size_t>(xoffset)) *
+            static_cast<std::size_t>(out.components);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
+                    row, kept.texels.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+}
+
+namespace {
+
+// The framebuffer's WIDTH x HEIGHT pixels at X, Y as tightly packed RGBA bytes.
+std::vector<unsigned char> read_framebuffer(GLint x, GLint y, GLsizei width, GLsizei height) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height) * 4);
+    if (width > 0 && height > 0) {
+        es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    return rgba;
+}
+
+}  // namespace
+
+void copy_texture_image(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y,
+                        GLsizei width, GLsizei height) {
+    // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
+    if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+        return record_error(GL_INVALID_VALUE);
+    // The framebuffer's pixels read back, then handed over as an image of
+    // the internal format (ES copies only formats its framebuffer holds).
+    const std::vector<unsigned char> rgba = read_framebuffer(x, y, width, height);
+    with_unpack(tightly_packed(), [&] {
+        texture_image(target, level, static_cast<GLint>(internalformat), width, height, 0, GL_RGBA,
+                      GL_UNSIGNED_BYTE, width > 0 && height > 0 ? rgba.data() : nullptr);
+    });
+}
+
+void copy_texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x,
+                            GLint y, GLsizei width, GLsizei height) {
+    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    const std::vector<unsigned char> rgba = read_framebuffer(x, y, width, height);
+    with_unpack(tightly_packed(), [&] {
+        texture_sub_image(target, level, xoffset, yoffset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                          rgba.data());
+    });
+}
+
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+extern "C" {
+
+void GLAPIENTRY glGenTextures(GLsizei n, GLuint* textures) {
+    if (refused_inside_begin_end()) return;
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < n; ++i) {
+        GLuint name = gl.last_generated_name + 1;
+        while (name == 0 || gl.textures.count(name)) ++name;
+        gl.textures[name];  // the name is in use from now on
+        gl.last_generated_name = name;
+        textures[i] = name;
+    }
+}
+
+void GLAPIENTRY glDeleteTextures(GLsizei n, const GLuint* textures) {
+    if (refused_inside_begin_end()) return;
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < n; ++i) {
+        const GLuint name = textures[i];
+        auto it = gl.textures.find(name);
+        if (name == 0 || it == gl.textures.end()) continue;
+        if (it->second.es_name) es.DeleteTextures(1, &it->second.es_name);
+        gl.textures.erase(it);
+        if (gl.bound_texture_1d == name) gl.bound_texture_1d = 0;
+        if (gl.bound_texture == name) {
+            // Deleting the bound texture binds the default one.
+            gl.bound_texture = 0;
+            bound_texture();
+            es.BindTexture(GL_TEXTURE_2D, gl.textures[0].es_name);
+        }
+    }
+}
+
+GLboolean GLAPIENTRY glIsTexture(GLuint texture) {
+    if (refused_inside_begin_end()) return GL_FALSE;
+    auto it = gl.textures.find(texture);
+    return texture != 0 && it != gl.textures.end() && it->second.es_name != 0 ? GL_TRUE : GL_FALSE;
+}
+
+void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
+    ZELVAR_COMPILED([=] { glBindTexture(target, texture); });
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    // A texture keeps the dimensions it was first bound with.
+    auto it = gl.textures.find(texture);
+    if (texture != 0 && it != gl.textures.end() && it->second.target != 0 &&
+        it->second.target != target)
+        return record_error(GL_INVALID_OPERATION);
+    if (target == GL_TEXTURE_1D) {
+        gl.bound_texture_1d = texture;
+        texture_of(GL_TEXTURE_1D).target = target;
+        return;
+    }
+    gl.bound_texture = texture;
+    bound_texture().target = target;
+    es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
+}
+
+void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
+    const GLfloat value = static_cast<GLfloat>(param);
+    if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_parameter(target, pname, &value);
+}
+
+void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
+    if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_parameter(target, pname, &param);
+}
+
+void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1)] {
+        glTexParameterfv(target, pname, v.data());
+    });
+    texture_parameter(target, pname, params);
+}
+
+void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
+    ZELVAR_COMPILED([=] { glTexEnvi(target, pname, param); });
+    const GLfloat value = static_cast<GLfloat>(param);
+    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_env(target, pname, &value);
+}
+
+void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
+    ZELVAR_COMPILED([=] { glTexEnvf(target, pname, param); });
+    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
+    texture_env(target, pname, &param);
+}
+
+void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
+    // The values a compiled call keeps: as many as PNAME takes.
+    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_ENV_COLOR ? 4 : 1)] {
+        glTexEnvfv(target, pname, v.data());
+    });
+    texture_env(target, pname, params);
+}
+
+void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
+    if (refused_inside_begin_end()) return;
+    PixelStore& store =
+        pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT ? gl.pack : gl.unpack;
+    switch (pname) {
+        case GL_UNPACK_ALIGNMENT:
+        case GL_PACK_ALIGNMENT:
+            if (param != 1 && param != 2 && param != 4 && param != 8)
+                return record_error(GL_INVALID_VALUE);
+            store.alignment = param;
+            return;
+        case GL_UNPACK_ROW_LENGTH:
+        case GL_PACK_ROW_LENGTH:
+        case GL_UNPACK_SKIP_ROWS:
+        case GL_PACK_SKIP_ROWS:
+        case GL_UNPACK_SKIP_PIXELS:
+        case GL_PACK_SKIP_PIXELS: {
+            if (param < 0) return record_error(GL_INVALID_VALUE);
+            const bool row_length = pname == GL_UNPACK_ROW_LENGTH || pname == GL_PACK_ROW_LENGTH;
+            const bool skip_rows = pname == GL_UNPACK_SKIP_ROWS || pname == GL_PACK_SKIP_ROWS;
+            (row_length  ? store.row_length
+             : skip_rows ? store.skip_rows
+                         : store.skip_pixels) = param;
+            return;
+        }
+        case GL_UNPACK_SWAP_BYTES:
+        case GL_PACK_SWAP_BYTES:
+            store.swap_bytes = param != 0;
+            return;
+        case GL_UNPACK_LSB_FIRST:
+        case GL_PACK_LSB_FIRST:
+            store.lsb_first = param != 0;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+// Booleans are true for any non-zero value; the rest round to the nearest
+// integer.
+void GLAPIENTRY glPixelStoref(GLenum pname, GLfloat param) {
+    const bool boolean = pname == GL_UNPACK_SWAP_BYTES || pname == GL_PACK_SWAP_BYTES ||
+                         pname == GL_UNPACK_LSB_FIRST || pname == GL_PACK_LSB_FIRST;
+    if (boolean) return glPixelStorei(pname, param != 0.0f ? 1 : 0);
+    // Beyond the integer range the value is no valid size: refused as negative.
+    if (!(param > -2147483648.0f && param < 2147483520.0f)) return glPixelStorei(pname, -1);
+    glPixelStorei(pname, static_cast<GLint>(std::lround(param)));
+}
+
+void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
+                             GLsizei height, GLint border, GLenum format, GLenum type,
+                             const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexImage2D(target, level, internalformat, width, height, border, format, type,
+                         image.pixels());
+        });
+    });
+    if (refused_inside_begin_end()) return;
+    if (target != GL_PROXY_TEXTURE_2D && target != GL_TEXTURE_2D)
+        return record_error(GL_INVALID_ENUM);
+    texture_image(target, level, internalformat, width, height, border, format, type, pixels);
+}
+
+void GLAPIENTRY glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                GLsizei width, GLsizei height, GLenum format, GLenum type,
+                                const GLvoid* pixels) {
+    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+        with_unpack(image.store, [&] {
+            glTexSubImage2D(target, level, xoffset, yoffset, width, height, format, type,
+                            image.pixels());
+        });
+    });
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    texture_sub_image(target, level, xoffset, yoffset, width, height, format, type, pixels);
+}
+
+void GLAPIENTRY glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x,
+                                 GLint y, GLsizei width, GLsizei height, GLint border) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    if ((border != 0 && border != 1) || width < 2 * border || height < 2 * border)
+        return record_error(GL_INVALID_VALUE);
+    // The border's pixels are left out, as for images.
+    copy_texture_image(target, level, internalformat, x + border, y + border, width - 2 * border,
+                       height - 2 * border);
+}
+
+void GLAPIENTRY glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                                    GLint x, GLint y, GLsizei width, GLsizei height) {
+    ZELVAR_COMPILED(
+        [=] { glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, width, height); });
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D) return record_error(GL_INVALID_ENUM);
+    copy_texture_sub_image(target, level, xoffset, yoffset, x, y, width, height);
+}
+
+void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D && target != GL_TEXTURE_1D &&
+        target != GL_PROXY_TEXTURE_1D)
+        return record_error(GL_INVALID_ENUM);
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    const auto index = static_cast<std::size_t>(level);
+    const TextureLevel& l = target == GL_PROXY_TEXTURE_2D   ? gl.proxy_levels[index]
+                            : target == GL_PROXY_TEXTURE_1D ? gl.proxy_levels_1d[index]
+                                                            : texture_of(target).levels[index];
+    // Each component is kept in 8 bits.
+    const GLenum b = l.base_format;
+    const bool color = b == GL_RGB || b == GL_RGBA;
+    switch (pname) {
+        case GL_TEXTURE_WIDTH:
+            *params = l.width;
+            return;
+        case GL_TEXTURE_HEIGHT:
+            *params = l.height;
+            return;
+        case GL_TEXTURE_BORDER:
+            *params = 0;
+            return;
+        case GL_TEXTURE_INTERNAL_FORMAT:
+            *params = static_cast<GLint>(l.internal_format);
+            return;
+        case GL_TEXTURE_RED_SIZE:
+        case GL_TEXTURE_GREEN_SIZE:
+        case GL_TEXTURE_BLUE_SIZE:
+            *params = color ? 8 : 0;
+            return;
+        case GL_TEXTURE_ALPHA_SIZE:
+            *params = b == GL_ALPHA || b == GL_RGBA || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_LUMINANCE_SIZE:
+            *params = b == GL_LUMINANCE || b == GL_LUMINANCE_ALPHA ? 8 : 0;
+            return;
+        case GL_TEXTURE_INTENSITY_SIZE:
+            *params = b == GL_INTENSITY ? 8 : 0;
+            return;
+        case GL_TEXTURE_DEPTH_SIZE:
+        case GL_TEXTURE_STENCIL_SIZE:
+            *params = 0;  // colour textures only
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexImage(GLenum target, GLint level, GLenum format, GLenum type,
+                              GLvoid* pixels) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    if (level < 0 || level >= kMaxTextureLevels) return record_error(GL_INVALID_VALUE);
+    if (format == GL_DEPTH_COMPONENT) return record_error(GL_INVALID_OPERATION);
+    if (format_components(format) == 0 || type_size(type) == 0)
+        return record_error(GL_INVALID_ENUM);
+    const TextureLevel& l = texture_of(target).levels[static_cast<std::size_t>(level)];
+    if (l.base_format == 0 || !pixels) return;
+    // Texels become red, green, blue, alpha as OpenGL reads textures back:
+    // luminance and intensity go to red alone, a missing alpha is 1.
+    const int n = es_format(l.base_format).components;
+    std::vector<float> rgba(l.texels.size() / static_cast<std::size_t>(n) * 4, 0.0f);
+    for (std::size_t i = 0, j = 0; j < rgba.size(); i += static_cast<std::size_t>(n), j += 4) {
+        const unsigned char* t = &l.texels[i];
+        float* c = &rgba[j];
+        c[3] = 1.0f;
+        switch (l.base_format) {
+            case GL_ALPHA:
+                c[3] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE:
+            case GL_INTENSITY:
+                c[0] = t[0] / 255.0f;
+                break;
+            case GL_LUMINANCE_ALPHA:
+                c[0] = t[0] / 255.0f;
+                c[3] = t[1] / 255.0f;
+                break;
+            default:
+                for (int k = 0; k < n; ++k) c[k] = t[k] / 255.0f;
+                break;
+        }
+        // Read back as luminance, a texture gives its red component alone.
+        if (format == GL_LUMINANCE || format == GL_LUMINANCE_ALPHA) c[1] = c[2] = 0.0f;
+    }
+    pack_rgba(rgba, l.width, l.height, format, type, pixels);
+}
+
+void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLint>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        for (int i = 0; i < 4; ++i)
+            params[i] =
+                static_cast<GLint>(std::floor(gl.texture_env_color[i] * 2147483647.0 + 0.5));
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexEnvfv(GLenum target, GLenum pname, GLfloat* params) {
+    if (refused_inside_begin_end()) return;
+    if (target != GL_TEXTURE_ENV) return record_error(GL_INVALID_ENUM);
+    if (pname == GL_TEXTURE_ENV_MODE) {
+        *params = static_cast<GLfloat>(gl.texture_env_mode);
+    } else if (pname == GL_TEXTURE_ENV_COLOR) {
+        std::copy(gl.texture_env_color, gl.texture_env_color + 4, params);
+    } else {
+        record_error(GL_INVALID_ENUM);
+    }
+}
+
+void GLAPIENTRY glGetTexLevelParameterfv(GLenum target, GLint level, GLenum pname,
+                                         GLfloat* params) {
+    GLint value = 0;
+    const GLenum before = gl.error;
+    glGetTexLevelParameteriv(target, level, pname, &value);
+    if (gl.error == before) *params = static_cast<GLfloat>(value);
+}
+
+void GLAPIENTRY glGetTexParameteriv(GLenum target, GLenum pname, GLint* params) {
+    if (refused_inside_begin_end() || !valid_target(target)) return;
+    const Texture& t = texture_of(target);
+    switch (pname) {
+        case GL_TEXTURE_MIN_FILTER:
+            *params = static_cast<GLint>(t.min_filter);
+            return;
+        case GL_TEXTURE_MAG_FILTER:
+            *params = static_cast<GLint>(t.mag_filter);
+            return;
+        case GL_TEXTURE_WRAP_S:
+            *params = static_cast<GLint>(t.wrap_s);
+            return;
+        case GL_TEXTURE_WRAP_T:
+            *params = static_cast<GLint>(t.wrap_t);
+            return;
+        case GL_TEXTURE_RESIDENT:
+            *params = GL_TRUE;
+            return;
+        default:
+            return record_error(GL_INVALID_ENUM);
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,337 @@
+// Client vertex arrays. Each array element is handed to the immediate-mode
+// commands, so arrays draw, light and compile into display lists exactly as
+// glBegin/glEnd does.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "context/context.h"
+#include "context/recording.h"
+
+namespace zelvar::gl11 {
+namespace {
+
+int type_bytes(GLenum type) {
+    switch (type) {
+        case GL_BYTE:
+        case GL_UNSIGNED_BYTE:
+            return 1;
+        case GL_SHORT:
+        case GL_UNSIGNED_SHORT:
+            return 2;
+        case GL_INT:
+        case GL_UNSIGNED_INT:
+        case GL_FLOAT:
+            return 4;
+        case GL_DOUBLE:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+// Component I of element INDEX as a float: NORMALIZED integer types map onto
+// [0, 1] or [-1, 1] as colours and normals do; otherwise the value itself.
+float read(const ClientArray& a, GLint index, int i, bool normalized) {
+    const int size = type_bytes(a.type);
+    const std::size_t stride =
+        a.stride ? static_cast<std::size_t>(a.stride) : static_cast<std::size_t>(a.size * size);
+    const auto* p = static_cast<const unsigned char*>(a.pointer) +
+                    static_cast<std::size_t>(index) * stride + static_cast<std::size_t>(i * size);
+    auto load = [p](auto v) {
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    switch (a.type) {
+        case GL_BYTE: {
+            const double v = load(GLbyte{});
+            return static_cast<float>(normalized ? (2 * v + 1) / 255 : v);
+        }
+        case GL_UNSIGNED_BYTE: {
+            const double v = load(GLubyte{});
+            return static_cast<float>(normalized ? v / 255 : v);
+        }
+        case GL_SHORT: {
+            const double v = load(GLshort{});
+            return static_cast<float>(normalized ? (2 * v + 1) / 65535 : v);
+        }
+        case GL_UNSIGNED_SHORT: {
+            const double v = load(GLushort{});
+            return static_cast<float>(normalized ? v / 65535 : v);
+        }
+        case GL_INT: {
+            const double v = load(GLint{});
+            return static_cast<float>(normalized ? (2 * v + 1) / 4294967295.0 : v);
+        }
+        case GL_UNSIGNED_INT: {
+            const double v = load(GLuint{});
+            return static_cast<float>(normalized ? v / 4294967295.0 : v);
+        }
+        case GL_DOUBLE:
+            return static_cast<float>(load(GLdouble{}));
+        default:
+            return load(GLfloat{});
+    }
+}
+
+void array_element(GLint i) {
+    if (gl.edge_flag_array.enabled) {
+        const ClientArray& e = gl.edge_flag_array;
+        const std::size_t stride = e.stride ? static_cast<std::size_t>(e.stride) : 1;
+        set_edge_flag(
+            static_cast<const GLboolean*>(e.pointer)[static_cast<std::size_t>(i) * stride] != 0);
+    }
+    if (gl.texcoord_array.enabled) {
+        const ClientArray& t = gl.texcoord_array;
+        float c[4] = {0, 0, 0, 1};
+        for (int k = 0; k < t.size; ++k) c[k] = read(t, i, k, false);
+        set_texcoord(c[0], c[1], c[2], c[3]);
+    }
+    if (gl.color_array.enabled) {
+        const ClientArray& a = gl.color_array;
+        float c[4] = {0, 0, 0, 1};
+        for (int k = 0; k < a.size; ++k) c[k] = read(a, i, k, true);
+        set_color(c[0], c[1], c[2], c[3]);
+    }
+    if (gl.normal_array.enabled) {
+        const ClientArray& n = gl.normal_array;
+        set_normal(read(n, i, 0, true), read(n, i, 1, true), read(n, i, 2, true));
+    }
+    if (gl.vertex_array.enabled) {
+        const ClientArray& v = gl.vertex_array;
+        float c[4] = {0, 0, 0, 1};
+        for (int k = 0; k < v.size; ++k) c[k] = read(v, i, k, false);
+        add_vertex(c[0], c[1], c[2], c[3]);
+    }
+}
+
+// Sets one array pointer after OpenGL's checks: SIZE in [MIN, MAX], TYPE one
+// of TYPES (a zero-terminated list), STRIDE not negative.
+void set_pointer(ClientArray& a, GLint size, GLint min_size, GLint max_size, GLenum type,
+                 const GLenum* types, GLsizei stride, const void* pointer) {
+    if (size < min_size || size > max_size || stride < 0) return record_error(GL_INVALID_VALUE);
+    bool known = false;
+    for (const GLenum* t = types; *t; ++t) known = known || *t == type;
+    if (!known) return record_error(GL_INVALID_ENUM);
+    a.size = size;
+    a.type = type;
+    a.stride = stride;
+    a.pointer = pointer;
+}
+
+constexpr GLenum kPositionTypes[] = {GL_SHORT, GL_INT, GL_FLOAT, GL_DOUBLE, 0};
+constexpr GLenum kNormalTypes[] = {GL_BYTE, GL_SHORT, GL_INT, GL_FLOAT, GL_DOUBLE, 0};
+constexpr GLenum kColorTypes[] = {GL_BYTE,           GL_UNSIGNED_BYTE, GL_SHORT,
+                                  GL_UNSIGNED_SHORT, GL_INT,           GL_UNSIGNED_INT,
+                                  GL_FLOAT,          GL_DOUBLE,        0};
+constexpr GLenum kIndexTypes[] = {GL_UNSIGNED_BYTE, GL_SHORT, GL_INT, GL_FLOAT, GL_DOUBLE, 0};
+
+ClientArray* client_array(GLenum array) {
+    switch (array) {
+        case GL_VERTEX_ARRAY:
+            return &gl.vertex_array;
+        case GL_NORMAL_ARRAY:
+            return &gl.normal_array;
+        case GL_COLOR_ARRAY:
+            return &gl.color_array;
+        case GL_TEXTURE_COORD_ARRAY:
+            return &gl.texcoord_array;
+        case GL_EDGE_FLAG_ARRAY:
+            return &gl.edge_flag_array;
+        case GL_INDEX_ARRAY:
+            return &gl.index_array;
+        default:
+            return nullptr;
+    }
+}
+
+bool valid_mode(GLenum mode) { return mode <= GL_POLYGON; }
+
+// Runs DRAW, an array draw. In a display list it is kept as one command
+// holding the vertices it read, refused inside glBegin/glEnd when the list
+// runs, as the draw itself would be.
+template <typename Draw>
+void array_draw(Draw draw) {
+    if (!recording()) return draw();
+    State::List outer;
+    std::swap(outer, gl.list_commands);
+    draw();
+    State::List inner;
+    std::swap(inner, gl.list_commands);
+    gl.list_commands = std::move(outer);
+    keep([inner = std::move(inner)] {
+        if (refused_inside_begin_end()) return;
+        for (const auto& command : inner) command();
+    });
+}
+
+}  // namespace
+
+void set_client_state(GLenum array, bool on) {
+    ClientArray* a = client_array(array);
+    if (!a) return record_error(GL_INVALID_ENUM);
+    a->enabled = on;
+}
+
+bool client_array_enabled(GLenum array, bool* enabled) {
+    const ClientArray* a = client_array(array);
+    if (a) *enabled = a->enabled;
+    return a != nullptr;
+}
+
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+extern "C" {
+
+void GLAPIENTRY glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+    set_pointer(gl.vertex_array, size, 2, 4, type, kPositionTypes, stride, pointer);
+}
+
+void GLAPIENTRY glNormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer) {
+    set_pointer(gl.normal_array, 3, 3, 3, type, kNormalTypes, stride, pointer);
+}
+
+void GLAPIENTRY glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+    set_pointer(gl.color_array, size, 3, 4, type, kColorTypes, stride, pointer);
+}
+
+void GLAPIENTRY glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+    set_pointer(gl.texcoord_array, size, 1, 4, type, kPositionTypes, stride, pointer);
+}
+
+void GLAPIENTRY glEdgeFlagPointer(GLsizei stride, const GLvoid* pointer) {
+    if (stride < 0) return record_error(GL_INVALID_VALUE);
+    gl.edge_flag_array.stride = stride;
+    gl.edge_flag_array.pointer = pointer;
+}
+
+// Colour index arrays are kept but draw nothing: the subset is RGBA only.
+void GLAPIENTRY glIndexPointer(GLenum type, GLsizei stride, const GLvoid* pointer) {
+    set_pointer(gl.index_array, 1, 1, 1, type, kIndexTypes, stride, pointer);
+}
+
+void GLAPIENTRY glEnableClientState(GLenum array) { set_client_state(array, true); }
+void GLAPIENTRY glDisableClientState(GLenum array) { set_client_state(array, false); }
+
+void GLAPIENTRY glGetPointerv(GLenum pname, GLvoid** params) {
+    const GLenum arrays[] = {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY,        GL_COLOR_ARRAY,
+                             GL_INDEX_ARRAY,  GL_TEXTURE_COORD_ARRAY, GL_EDGE_FLAG_ARRAY};
+    const GLenum pointers[] = {GL_VERTEX_ARRAY_POINTER,        GL_NORMAL_ARRAY_POINTER,
+                               GL_COLOR_ARRAY_POINTER,         GL_INDEX_ARRAY_POINTER,
+                               GL_TEXTURE_COORD_ARRAY_POINTER, GL_EDGE_FLAG_ARRAY_POINTER};
+    for (int i = 0; i < 6; ++i)
+        if (pname == pointers[i]) {
+            *params = const_cast<GLvoid*>(client_array(arrays[i])->pointer);
+            return;
+        }
+    record_error(GL_INVALID_ENUM);
+}
+
+void GLAPIENTRY glArrayElement(GLint i) { array_element(i); }
+
+void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    if (refused_inside_begin_end()) return;
+    if (!valid_mode(mode)) return record_error(GL_INVALID_ENUM);
+    if (count < 0 || first < 0) return record_error(GL_INVALID_VALUE);
+    array_draw([=] {
+        if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
+        begin(mode);
+        for (GLsizei k = 0; k < count; ++k) array_element(first + k);
+        end();
+    });
+}
+
+void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+    if (refused_inside_begin_end()) return;
+    if (!valid_mode(mode)) return record_error(GL_INVALID_ENUM);
+    if (count < 0) return record_error(GL_INVALID_VALUE);
+    if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
+        return record_error(GL_INVALID_ENUM);
+    array_draw([=] {
+        if (!gl.vertex_array.enabled) return;
+        begin(mode);
+        const auto* bytes = static_cast<const unsigned char*>(indices);
+        for (GLsizei k = 0; k < count; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            GLuint index = 0;
+            if (type == GL_UNSIGNED_BYTE) {
+                index = bytes[at];
+            } else if (type == GL_UNSIGNED_SHORT) {
+                GLushort v;
+                std::memcpy(&v, bytes + 2 * at, 2);
+                index = v;
+            } else {
+                std::memcpy(&index, bytes + 4 * at, 4);
+            }
+            array_element(static_cast<GLint>(index));
+        }
+        end();
+    });
+}
+
+void GLAPIENTRY glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid* pointer) {
+    if (refused_inside_begin_end()) return;
+    if (stride < 0) return record_error(GL_INVALID_VALUE);
+    // Which arrays each format holds, in memory order: texture coordinates,
+    // colour, normal, vertex.
+    struct Layout {
+        GLenum format;
+        GLint texcoords, colors;
+        GLenum color_type;
+        bool normals;
+        GLint vertices;
+    };
+    const Layout layouts[] = {
+        {GL_V2F, 0, 0, 0, false, 2},
+        {GL_V3F, 0, 0, 0, false, 3},
+        {GL_C4UB_V2F, 0, 4, GL_UNSIGNED_BYTE, false, 2},
+        {GL_C4UB_V3F, 0, 4, GL_UNSIGNED_BYTE, false, 3},
+        {GL_C3F_V3F, 0, 3, GL_FLOAT, false, 3},
+        {GL_N3F_V3F, 0, 0, 0, true, 3},
+        {GL_C4F_N3F_V3F, 0, 4, GL_FLOAT, true, 3},
+        {GL_T2F_V3F, 2, 0, 0, false, 3},
+        {GL_T4F_V4F, 4, 0, 0, false, 4},
+        {GL_T2F_C4UB_V3F, 2, 4, GL_UNSIGNED_BYTE, false, 3},
+        {GL_T2F_C3F_V3F, 2, 3, GL_FLOAT, false, 3},
+        {GL_T2F_N3F_V3F, 2, 0, 0, true, 3},
+        {GL_T2F_C4F_N3F_V3F, 2, 4, GL_FLOAT, true, 3},
+        {GL_T4F_C4F_N3F_V4F, 4, 4, GL_FLOAT, true, 4},
+    };
+    const auto found =
+        std::find_if(std::begin(layouts), std::end(layouts),
+                     [format](const Layout& candidate) { return candidate.format == format; });
+    if (found == std::end(layouts)) return record_error(GL_INVALID_ENUM);
+    const Layout* l = &*found;
+
+    const std::size_t f = sizeof(GLfloat);
+    const std::size_t color_bytes =
+        l->color_type == GL_UNSIGNED_BYTE ? 4 : static_cast<std::size_t>(l->colors) * f;
+    const std::size_t texcoord_at = 0;
+    const std::size_t color_at = texcoord_at + static_cast<std::size_t>(l->texcoords) * f;
+    const std::size_t normal_at = color_at + (l->colors ? color_bytes : 0);
+    const std::size_t vertex_at = normal_at + (l->normals ? 3 * f : 0);
+    const std::size_t size = vertex_at + static_cast<std::size_t>(l->vertices) * f;
+    const auto s = static_cast<GLsizei>(stride ? static_cast<std::size_t>(stride) : size);
+    // Offsets added as integers: the pointer may be null.
+    const auto base = reinterpret_cast<std::uintptr_t>(pointer);
+    auto at = [base](std::size_t offset) {
+        return reinterpret_cast<const GLvoid*>(base + offset);  // NOLINT(performance-no-int-to-ptr)
+    };
+
+    gl.edge_flag_array.enabled = false;
+    gl.index_array.enabled = false;
+    gl.texcoord_array.enabled = l->texcoords != 0;
+    if (l->texcoords) glTexCoordPointer(l->texcoords, GL_FLOAT, s, at(texcoord_at));
+    gl.color_array.enabled = l->colors != 0;
+    if (l->colors) glColorPointer(l->colors, l->color_type, s, at(color_at));
+    gl.normal_array.enabled = l->normals;
+    if (l->normals) glNormalPointer(GL_FLOAT, s, at(normal_at));
+    gl.vertex_array.enabled = true;
+    glVertexPointer(l->vertices, GL_FLOAT, s, at(vertex_at));
+}
+
+}  // extern "C"

@@ -1,0 +1,170 @@
+// Display lists: glNewList and glEndList collect the commands OpenGL compiles,
+// as calls with their arguments copied; glCallList replays them.
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "context/context.h"
+#include "context/recording.h"
+
+namespace zelvar::gl11 {
+
+constexpr int kMaxListNesting = 64;
+
+namespace {
+
+void call_list(GLuint name) {
+    ZELVAR_COMPILED([=] { call_list(name); });
+    // Deeper calls than the nesting limit are ignored, as OpenGL ignores them.
+    if (gl.list_depth >= kMaxListNesting) return;
+    auto it = gl.lists.find(name);
+    if (it == gl.lists.end()) return;
+    const std::shared_ptr<const State::List> list = it->second;  // safe from glDeleteLists
+    ++gl.list_depth;
+    for (const auto& command : *list) command();
+    --gl.list_depth;
+}
+
+void call_lists(const std::vector<GLuint>& offsets) {
+    ZELVAR_COMPILED([=] { call_lists(offsets); });
+    for (GLuint offset : offsets) call_list(gl.list_base + offset);
+}
+
+void list_base(GLuint base) {
+    ZELVAR_COMPILED([=] { list_base(base); });
+    if (refused_inside_begin_end()) return;
+    gl.list_base = base;
+}
+
+// The list names glCallLists finds at LISTS, as offsets from the list base;
+// false for a type OpenGL does not know.
+bool read_names(GLsizei n, GLenum type, const void* lists, std::vector<GLuint>* out) {
+    const auto* bytes = static_cast<const unsigned char*>(lists);
+    for (GLsizei i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        GLuint name = 0;
+        switch (type) {
+            case GL_BYTE:
+                // Signed offsets wrap as OpenGL adds them to the list base.
+                name = static_cast<GLuint>(static_cast<GLint>(
+                    static_cast<GLbyte>(bytes[k])));  // NOLINT(bugprone-signed-char-misuse)
+                break;
+            case GL_UNSIGNED_BYTE:
+                name = bytes[k];
+                break;
+            case GL_SHORT: {
+                GLshort v;
+                std::memcpy(&v, bytes + 2 * k, 2);
+                name = static_cast<GLuint>(v);
+                break;
+            }
+            case GL_UNSIGNED_SHORT: {
+                GLushort v;
+                std::memcpy(&v, bytes + 2 * k, 2);
+                name = v;
+                break;
+            }
+            case GL_INT:
+            case GL_UNSIGNED_INT:
+                std::memcpy(&name, bytes + 4 * k, 4);
+                break;
+            case GL_FLOAT: {
+                GLfloat v;
+                std::memcpy(&v, bytes + 4 * k, 4);
+                name = static_cast<GLuint>(static_cast<GLint>(v));
+                break;
+            }
+            case GL_2_BYTES:
+                name = bytes[2 * k] * 256u + bytes[2 * k + 1];
+                break;
+            case GL_3_BYTES:
+                name = (bytes[3 * k] * 256u + bytes[3 * k + 1]) * 256u + bytes[3 * k + 2];
+                break;
+            case GL_4_BYTES:
+                name = ((bytes[4 * k] * 256u + bytes[4 * k + 1]) * 256u + bytes[4 * k + 2]) * 256u +
+                       bytes[4 * k + 3];
+                break;
+            default:
+                return false;
+        }
+        out->push_back(name);
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace zelvar::gl11
+
+using namespace zelvar::gl11;
+
+extern "C" {
+
+void GLAPIENTRY glNewList(GLuint list, GLenum mode) {
+    if (refused_inside_begin_end()) return;
+    if (list == 0) return record_error(GL_INVALID_VALUE);
+    if (mode != GL_COMPILE && mode != GL_COMPILE_AND_EXECUTE) return record_error(GL_INVALID_ENUM);
+    if (gl.list_index != 0) return record_error(GL_INVALID_OPERATION);
+    gl.list_index = list;
+    gl.list_mode = mode;
+    gl.list_commands.clear();
+}
+
+void GLAPIENTRY glEndList(void) {
+    if (refused_inside_begin_end()) return;
+    if (gl.list_index == 0) return record_error(GL_INVALID_OPERATION);
+    gl.lists[gl.list_index] = std::make_shared<const State::List>(std::move(gl.list_commands));
+    gl.list_commands = State::List{};
+    gl.list_index = 0;
+    gl.list_mode = 0;
+}
+
+void GLAPIENTRY glCallList(GLuint list) { call_list(list); }
+
+void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
+    if (n < 0) return record_error(GL_INVALID_VALUE);
+    std::vector<GLuint> offsets;
+    if (!read_names(n, type, lists, &offsets)) return record_error(GL_INVALID_ENUM);
+    call_lists(offsets);
+}
+
+void GLAPIENTRY glListBase(GLuint base) { list_base(base); }
+
+GLuint GLAPIENTRY glGenLists(GLsizei range) {
+    if (refused_inside_begin_end()) return 0;
+    if (range < 0) {
+        record_error(GL_INVALID_VALUE);
+        return 0;
+    }
+    if (range == 0) return 0;
+    // Each list costs memory from the start; past this OpenGL's own
+    // answer to an impossible request applies.
+    if (range > (1 << 24)) {
+        record_error(GL_OUT_OF_MEMORY);
+        return 0;
+    }
+    // The first run of RANGE unused names; each becomes an empty list.
+    const auto count = static_cast<GLuint>(range);
+    GLuint first = 1;
+    for (GLuint name = first; name - first < count; ++name) {
+        if (name == 0) return 0;  // wrapped around: no run that long
+        if (gl.lists.count(name) || name == gl.list_index) first = name + 1;
+    }
+    for (GLuint name = first; name - first < count; ++name)
+        gl.lists[name] = std::make_shared<const State::List>();
+    return first;
+}
+
+void GLAPIENTRY glDeleteLists(GLuint list, GLsizei range) {
+    if (refused_inside_begin_end()) return;
+    if (range < 0) return record_error(GL_INVALID_VALUE);
+    const auto count = static_cast<GLuint>(range);
+    for (auto it = gl.lists.begin(); it != gl.lists.end();)
+        it = it->first - list < count ? gl.lists.erase(it) : std::next(it);
+}
+
+GLboolean GLAPIENTRY glIsList(GLuint list) {
+    if (refused_inside_begin_end()) return GL_FALSE;
+    return gl.lists.count(list) ? GL_TRUE : GL_FALSE;
+}
+
+}  // extern "C"

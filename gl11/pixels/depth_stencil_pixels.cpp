@@ -1,0 +1,490 @@
+// Depth values and stencil indices in and out of the framebuffer, carried by
+// one-pixel points drawn with a program of their own.
+#include "pixels/depth_stencil_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "assembly/selection.h"
+#include "context/context.h"
+#include "context/es2.h"
+#include "pixels/pixel_shading.h"
+#include "transfer/convert.h"
+
+namespace zelvar::gl11 {
+namespace {
+
+// Points of one pixel each, in their own colour, already in clip coordinates.
+constexpr const char* kPointVertexShader = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+varying vec4 v_color;
+void main() {
+    gl_Position = a_position;
+    gl_PointSize = 1.0;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kPointFragmentShader = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
+constexpr float kWhite[4] = {1, 1, 1, 1};
+
+// A rectangle of window pixels.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::size_t size() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+};
+
+Box intersect(const Box& a, const Box& b) {
+    Box r;
+    r.x = std::max(a.x, b.x);
+    r.y = std::max(a.y, b.y);
+    r.width = std::max(0, std::min(a.x + a.width, b.x + b.width) - r.x);
+    r.height = std::max(0, std::min(a.y + a.height, b.y + b.height) - r.y);
+    return r;
+}
+
+// The window pixels pixel operations may touch: the surface, or the
+// viewport where that reaches further, within what ES can draw at once.
+Box window_bounds() {
+    GLint dims[2] = {0, 0};
+    es.GetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    auto reach = [&](int axis) {
+        const long long viewport_end =
+            static_cast<long long>(gl.viewport[axis]) + gl.viewport[axis + 2];
+        return static_cast<int>(std::min<long long>(
+            dims[axis], std::max<long long>(gl.surface_size[axis], viewport_end)));
+    };
+    Box b;
+    b.width = std::max(0, reach(0));
+    b.height = std::max(0, reach(1));
+    return b;
+}
+
+// Box from client coordinates, which may lie anywhere.
+Box clipped_box(GLint x, GLint y, GLsizei width, GLsizei height) {
+    const Box bounds = window_bounds();
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -1, std::numeric_limits<int>::max() / 2));
+    };
+    Box wanted;
+    wanted.x = clamp(x);
+    wanted.y = clamp(y);
+    wanted.width = clamp(static_cast<long long>(x) + width) - wanted.x;
+    wanted.height = clamp(static_cast<long long>(y) + height) - wanted.y;
+    return intersect(wanted, bounds);
+}
+
+GLuint point_program() {
+    if (!gl.pixel_point_program)
+        gl.pixel_point_program =
+            link_shader_program(kPointVertexShader, kPointFragmentShader, "pixel point");
+    return gl.pixel_point_program;
+}
+
+// A point on window pixel (X, Y) of BOX at window depth DEPTH, in COLOR.
+Vertex point(const Box& box, int x, int y, double depth, const float* color) {
+    Vertex v{};
+    v.position[0] = static_cast<float>((x - box.x + 0.5) / box.width * 2 - 1);
+    v.position[1] = static_cast<float>((y - box.y + 0.5) / box.height * 2 - 1);
+    v.position[2] = static_cast<float>(depth * 2 - 1);
+    v.position[3] = 1;
+    std::copy(color, color + 4, v.color);
+    return v;
+}
+
+// One point per pixel of BOX, bottom row first.
+std::vector<Vertex> box_points(const Box& box, const float* color) {
+    std::vector<Vertex> points;
+    points.reserve(box.size());
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x)
+            points.push_back(point(box, x, y, 0, color));
+    return points;
+}
+
+// Draws POINTS, all inside BOX, with the ES state as it stands.
+void draw_points(const Box& box, const std::vector<Vertex>& points) {
+    if (points.empty()) return;
+    es.UseProgram(point_program());
+    forget_current_program();
+    es.Viewport(box.x, box.y, box.width, box.height);
+    es.DepthRangef(0, 1);
+    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vertex)),
+                  points.data(), GL_STREAM_DRAW);
+    es.DrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points.size()));
+}
+
+void set_es_capability(GLenum cap, bool on) {
+    if (on)
+        es.Enable(cap);
+    else
+        es.Disable(cap);
+}
+
+// Hands ES back the state of the program, after the subset's own draws.
+void restore_es_state(const GLint* scissor_box) {
+    es.Viewport(gl.viewport[0], gl.viewport[1], gl.viewport[2], gl.viewport[3]);
+    es.DepthRangef(gl.depth_range[0], gl.depth_range[1]);
+    es.ColorMask(gl.color_mask[0], gl.color_mask[1], gl.color_mask[2], gl.color_mask[3]);
+    es.DepthMask(gl.depth_mask);
+    es.DepthFunc(gl.depth_func);
+    es.StencilFunc(gl.stencil_func, gl.stencil_ref, gl.stencil_value_mask);
+    es.StencilOp(gl.stencil_fail, gl.stencil_depth_fail, gl.stencil_depth_pass);
+    es.StencilMask(gl.stencil_write_mask);
+    es.Scissor(scissor_box[0], scissor_box[1], scissor_box[2], scissor_box[3]);
+    es.ClearColor(gl.clear_color[0], gl.clear_color[1], gl.clear_color[2], gl.clear_color[3]);
+    for (GLenum cap : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_BLEND, GL_DITHER})
+        set_es_capability(cap, is_enabled(cap));
+}
+
+GLint buffer_bits(bool depth) {
+    GLint bits = 0;
+    es.GetIntegerv(depth ? GL_DEPTH_BITS : GL_STENCIL_BITS, &bits);
+    return std::clamp(bits, 0, depth ? 24 : 16);
+}
+
+// The depth values (in [0, 1]) or stencil indices of BOX's pixels, bottom
+// row first. Each bit of every pixel takes one pass: points at the
+// candidate depth under a depth test, or under a stencil test on that bit,
+// paint white over black where the value reaches it. The colours of BOX
+// are put back afterwards.
+std::vector<double> read_values(const Box& box, bool depth) {
+    std::vector<double> values(box.size());
+    const GLint bits = buffer_bits(depth);
+    if (values.empty() || bits == 0) return values;
+    GLint scissor_box[4] = {0, 0, 0, 0};
+    es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
+    std::vector<unsigned char> saved(box.size() * 4), marks(box.size() * 4);
+    es.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    es.ReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, saved.data());
+
+    es.Enable(GL_SCISSOR_TEST);
+    es.Scissor(box.x, box.y, box.width, box.height);
+    es.Disable(GL_BLEND);
+    es.Disable(GL_DITHER);
+    es.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    es.ClearColor(0, 0, 0, 0);
+    es.DepthMask(GL_FALSE);
+    es.StencilMask(0);
+    set_es_capability(GL_DEPTH_TEST, depth);
+    set_es_capability(GL_STENCIL_TEST, !depth);
+    es.DepthFunc(GL_LEQUAL);  // the candidate passes where it is not beyond the value
+    es.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    std::vector<Vertex> points = box_points(box, kWhite);
+    std::vector<std::uint32_t> found(box.size(), 0);
+    const double top = static_cast<double>((1u << bits) - 1);
+    for (int bit = bits - 1; bit >= 0; --bit) {
+        const std::uint32_t step = 1u << bit;
+        if (depth) {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                points[i].position[2] = static_cast<float>((found[i] + step) / top * 2 - 1);
+        } else {
+            es.StencilFunc(GL_EQUAL, static_cast<GLint>(step), step);
+        }
+        es.Clear(GL_COLOR_BUFFER_BIT);
+        draw_points(box, points);
+        es.ReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (marks[i * 4] > 127) found[i] |= step;
+    }
+
+    // The colours as they were.
+    es.Disable(GL_DEPTH_TEST);
+    es.Disable(GL_STENCIL_TEST);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (int c = 0; c < 4; ++c) points[i].color[c] = saved[i * 4 + c] / 255.0f;
+    for (Vertex& p : points) p.position[2] = 0;
+    draw_points(box, points);
+    restore_es_state(scissor_box);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        values[i] = depth ? found[i] / top : static_cast<double>(found[i]);
+    return values;
+}
+
+// The window columns (or rows) [*first, *end) whose centres lie in source
+// pixel I's span when pixels are drawn from ORIGIN with ZOOM, kept within
+// [LOW, HIGH].
+void zoomed_span(double origin, double zoom, int i, int low, int high, int* first, int* end) {
+    double a = origin + zoom * i, b = origin + zoom * (i + 1);
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        *first = *end = low;  // a zoom that is no number covers nothing
+        return;
+    }
+    if (a > b) std::swap(a, b);
+    a = std::clamp(std::ceil(a - 0.5), double(low), double(high));
+    b = std::clamp(std::ceil(b - 0.5), double(low), double(high));
+    *first = static_cast<int>(a);
+    *end = static_cast<int>(b);
+}
+
+// A fragment of a pixel rectangle: its window pixel and its value.
+struct PixelValue {
+    int x, y;
+    double value;
+};
+
+// The fragments of a WIDTH x HEIGHT image of VALUES drawn at the raster
+// position under the zoom, within the window; NaN values are left out.
+std::vector<PixelValue> zoomed_fragments(int width, int height, const std::vector<double>& values,
+                                         Box* extent) {
+    const Box bounds = window_bounds();
+    std::vector<PixelValue> fragments;
+    int x0 = bounds.width, y0 = bounds.height, x1 = 0, y1 = 0;
+    for (int j = 0; j < height; ++j) {
+        int row, row_end;
+        zoomed_span(gl.raster_position[1], gl.pixel_zoom[1], j, 0, bounds.height, &row, &row_end);
+        if (row == row_end) continue;
+        for (int i = 0; i < width; ++i) {
+            const double v = values[static_cast<std::size_t>(j) * width + i];
+            int column, column_end;
+            zoomed_span(gl.raster_position[0], gl.pixel_zoom[0], i, 0, bounds.width, &column,
+                        &column_end);
+            if (column == column_end || std::isnan(v)) continue;
+            for (int y = row; y < row_end; ++y)
+                for (int x = column; x < column_end; ++x) fragments.push_back({x, y, v});
+            x0 = std::min(x0, column);
+            y0 = std::min(y0, row);
+            x1 = std::max(x1, column_end);
+            y1 = std::max(y1, row_end);
+        }
+    }
+    *extent = Box{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return fragments;
+}
+
+// Depth values after the depth scale and bias, clamped as the buffer keeps
+// them; stencil indices shifted, offset and cut to the buffer's bits.
+double transfer(double v, bool depth, GLint bits) {
+    if (depth) return std::clamp(v * gl.depth_scale + gl.depth_bias, 0.0, 1.0);
+    const double shifted = std::floor(std::ldexp(v, std::clamp(gl.index_shift, -40, 40))) +
+                           static_cast<double>(gl.index_offset);
+    const auto index = static_cast<std::int64_t>(std::clamp(shifted, -1e15, 1e15));
+    return static_cast<double>(index & ((std::int64_t{1} << bits) - 1));
+}
+
+// Writes a WIDTH x HEIGHT image of VALUES (already transferred) at the
+// raster position. Depth values come as fragments in the raster colour,
+// under the depth, stencil, scissor and colour state as it stands; stencil
+// indices are written alone, under the scissor and the stencil write mask,
+// one draw per distinct index.
+void write_values(int width, int height, const std::vector<double>& values, bool depth) {
+    Box extent;
+    const std::vector<PixelValue> fragments = zoomed_fragments(width, height, values, &extent);
+    if (fragments.empty()) return;
+    GLint scissor_box[4] = {0, 0, 0, 0};
+    es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
+    if (depth) {
+        float colour[4];
+        shaded_raster_color(colour);
+        std::vector<Vertex> points(fragments.size());
+        std::transform(
+            fragments.begin(), fragments.end(), points.begin(),
+            [&](const PixelValue& f) { return point(extent, f.x, f.y, f.value, colour); });
+        draw_points(extent, points);
+    } else {
+        std::map<std::uint32_t, std::vector<Vertex>> by_index;
+        for (const PixelValue& f : fragments)
+            by_index[static_cast<std::uint32_t>(f.value)].push_back(
+                point(extent, f.x, f.y, 0, kWhite));
+        es.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        es.Disable(GL_DEPTH_TEST);
+        es.Enable(GL_STENCIL_TEST);
+        es.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        for (const auto& [index, points] : by_index) {
+            es.StencilFunc(GL_ALWAYS, static_cast<GLint>(index), ~0u);
+            draw_points(extent, points);
+        }
+    }
+    restore_es_state(scissor_box);
+}
+
+// Copies the bytes of one component at P, swapping them with SWAP.
+void load(const unsigned char* p, int size, bool swap, unsigned char* out) {
+    for (int i = 0; i < size; ++i) out[i] = p[swap ? size - 1 - i : i];
+}
+
+// The number of type T in the bytes at B.
+template <typename T>
+double number(const unsigned char* b) {
+    T v;
+    std::memcpy(&v, b, sizeof v);
+    return static_cast<double>(v);
+}
+
+// A stencil index of TYPE at P, as the number it holds.
+double read_index(const unsigned char* p, GLenum type, bool swap) {
+    unsigned char b[4] = {};
+    load(p, type_size(type), swap, b);
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+            return number<std::uint8_t>(b);
+        case GL_BYTE:
+            return number<std::int8_t>(b);
+        case GL_UNSIGNED_SHORT:
+            return number<std::uint16_t>(b);
+        case GL_SHORT:
+            return number<std::int16_t>(b);
+        case GL_UNSIGNED_INT:
+            return number<std::uint32_t>(b);
+        case GL_INT:
+            return number<std::int32_t>(b);
+        default: {
+            const double v = number<float>(b);
+            return std::isfinite(v) ? v : 0.0;
+        }
+    }
+}
+
+// A stencil index written as TYPE: integer types keep as many low bits as
+// they hold (one fewer for signed types).
+void write_index(double v, GLenum type, bool swap, unsigned char* p) {
+    unsigned char b[4] = {};
+    const auto index = static_cast<std::uint32_t>(v);
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+        case GL_BYTE:
+            b[0] = static_cast<unsigned char>(index & (type == GL_BYTE ? 0x7Fu : 0xFFu));
+            break;
+        case GL_UNSIGNED_SHORT:
+        case GL_SHORT: {
+            const auto s =
+                static_cast<std::uint16_t>(index & (type == GL_SHORT ? 0x7FFFu : 0xFFFFu));
+            std::memcpy(b, &s, 2);
+            break;
+        }
+        case GL_UNSIGNED_INT:
+        case GL_INT: {
+            const std::uint32_t s = index & (type == GL_INT ? 0x7FFFFFFFu : 0xFFFFFFFFu);
+            std::memcpy(b, &s, 4);
+            break;
+        }
+        default: {
+            const auto f = static_cast<float>(v);
+            std::memcpy(b, &f, 4);
+            break;
+        }
+    }
+    load(b, type_size(type), swap, p);
+}
+
+// The values of a client image under the unpack state, bottom row first:
+// depth values by OpenGL's conversion rules, stencil indices as numbers.
+std::vector<double> unpack_values(const void* pixels, int width, int height, GLenum type,
+                                  bool depth) {
+    const PixelStore& u = gl.unpack;
+    const ImageLayout l = image_layout(u, width, GL_RED, type);
+    std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* src = static_cast<const unsigned char*>(pixels) + l.start +
+                                   static_cast<std::size_t>(y) * l.stride;
+        for (int x = 0; x < width; ++x, src += l.pixel_bytes)
+            values[static_cast<std::size_t>(y) * width + x] =
+                depth ? read_component(src, type, u.swap_bytes)
+                      : read_index(src, type, u.swap_bytes);
+    }
+    return values;
+}
+
+// Whether the buffer FORMAT names exists; OpenGL's error when it does not.
+bool has_buffer(bool depth) {
+    if (buffer_bits(depth) > 0) return true;
+    record_error(GL_INVALID_OPERATION);
+    return false;
+}
+
+}  // namespace
+
+void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type,
+                               const void* pixels) {
+    if (type_size(type) == 0) return record_error(GL_INVALID_ENUM);
+    const bool depth = format == GL_DEPTH_COMPONENT;
+    if (!has_buffer(depth)) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_DRAW_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0 || !pixels) return;
+    std::vector<double> values = unpack_values(pixels, width, height, type, depth);
+    const GLint bits = buffer_bits(depth);
+    std::transform(values.begin(), values.end(), values.begin(),
+                   [&](double v) { return transfer(v, depth, bits); });
+    write_values(width, height, values, depth);
+}
+
+void read_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                               GLenum type, void* pixels) {
+    if (type_size(type) == 0) return record_error(GL_INVALID_ENUM);
+    const bool depth = format == GL_DEPTH_COMPONENT;
+    if (!has_buffer(depth)) return;
+    if (width == 0 || height == 0 || !pixels) return;
+    const Box box = clipped_box(x, y, width, height);
+    const std::vector<double> read = read_values(box, depth);
+    const GLint bits = buffer_bits(depth);
+    const long long x64 = x, y64 = y;
+    // Pixels outside the window read as 0.
+    std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < box.height; ++row)
+        for (int column = 0; column < box.width; ++column) {
+            const std::size_t to = static_cast<std::size_t>(box.y - y64 + row) * width +
+                                   static_cast<std::size_t>(box.x - x64 + column);
+            values[to] = transfer(read[static_cast<std::size_t>(row) * box.width + column], depth,
+                                  depth ? bits : 32);
+        }
+    const PixelStore& p = gl.pack;
+    const ImageLayout l = image_layout(p, width, GL_RED, type);
+    for (int row = 0; row < height; ++row) {
+        unsigned char* dst = static_cast<unsigned char*>(pixels) + l.start +
+                             static_cast<std::size_t>(row) * l.stride;
+        for (int column = 0; column < width; ++column, dst += l.pixel_bytes) {
+            const double v = values[static_cast<std::size_t>(row) * width + column];
+            if (depth)
+                write_component(static_cast<float>(v), type, p.swap_bytes, dst);
+            else
+                write_index(v, type, p.swap_bytes, dst);
+        }
+    }
+}
+
+void copy_depth_stencil_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
+    // GL_DEPTH_STENCIL (taken as Mesa takes it) copies both, depth first.
+    const bool depth = type != GL_STENCIL, stencil = type != GL_DEPTH;
+    if ((depth && !has_buffer(true)) || (stencil && !has_buffer(false))) return;
+    if (!gl.raster_valid || pixels_not_drawn(GL_COPY_PIXEL_TOKEN)) return;
+    if (width == 0 || height == 0) return;
+    const Box box = clipped_box(x, y, width, height);
+    const long long x64 = x, y64 = y;
+    // Both are read before either is written: the rectangles may overlap.
+    std::vector<double> read[2];
+    for (int buffer = 0; buffer < 2; ++buffer)
+        if (buffer == 0 ? depth : stencil) read[buffer] = read_values(box, buffer == 0);
+    for (int buffer = 0; buffer < 2; ++buffer) {
+        if (!(buffer == 0 ? depth : stencil)) continue;
+        const bool is_depth = buffer == 0;
+        const GLint bits = buffer_bits(is_depth);
+        // Pixels outside the window have no value to copy.
+        std::vector<double> values(
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+            std::numeric_limits<double>::quiet_NaN());
+        for (int row = 0; row < box.height; ++row)
+            for (int column = 0; column < box.width; ++column)
+                values[static_cast<std::size_t>(box.y - y64 + row) * width +
+                       static_cast<std::size_t>(box.x - x64 + column)] =
+                    transfer(read[buffer][static_cast<std::size_t>(row) * box.width + column],
+                             is_depth, bits);
+        write_values(width, height, values, is_depth);
+    }
+}
+
+}  // namespace zelvar::gl11
