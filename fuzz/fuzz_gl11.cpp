@@ -14,6 +14,13 @@
 // stubs, which call whichever context is current, so the subset's run (its
 // ES calls go through the same stubs) and Mesa's run each have their own
 // context made current in turn.
+//
+// Both contexts serve input after input: gl11_reset.cpp puts them back to
+// OpenGL's initial state between inputs, which costs far less than opening
+// them and compiling their shaders again. A difference is confirmed in new
+// contexts before it is reported, and one that only a reused context shows
+// is reported as the reset's own fault; ZELVAR_GL11_FUZZ_CHECK_RESET=1
+// compares every reused run with a run in new contexts.
 #include <GL/gl.h>
 
 #include <cmath>
@@ -22,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,6 +39,7 @@
 #include "gl11_api.h"
 #include "gl11_calls.h"
 #include "gl11_contexts.h"
+#include "gl11_reset.h"
 
 namespace zelvar::fuzz {
 namespace {
@@ -60,6 +69,7 @@ const MaskClass kMaskClasses[] = {
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
     {"query: raster distance", [](const Departures&) { return true; }},
+    {"error: glCallList of list 0", [](const Departures& d) { return d.call_list_zero; }},
 };
 
 std::set<std::string>& expected() {
@@ -162,27 +172,50 @@ struct Run {
     Picture picture;
 };
 
+// The two contexts, kept from one input to the next and reset between them.
+struct Contexts {
+    std::unique_ptr<FuzzContext> subset, mesa;
+};
+Contexts& contexts() {
+    static Contexts both;
+    return both;
+}
+
 Run run_through(FuzzContext::Api api, const uint8_t* data, std::size_t size) {
     static const GlApi subset = subset_api();
     static const GlApi mesa = mesa_api();
     const bool through_subset = api == FuzzContext::Api::Es2;
-    auto context = open_or_die(api);
-    if (through_subset && zelvar_gl11_load(&FuzzContext::proc) != 1) {
-        std::fprintf(stderr, "fuzz_gl11: cannot bind the subset to OpenGL ES 2\n");
-        std::exit(1);
+    const GlApi& gl = through_subset ? subset : mesa;
+    auto& context = through_subset ? contexts().subset : contexts().mesa;
+    if (context) {
+        context->make_current();
+        if (!reset_state(gl, kSize)) context.reset();
+    }
+    if (!context) {
+        context = open_or_die(api);
+        if (through_subset && zelvar_gl11_load(&FuzzContext::proc) != 1) {
+            std::fprintf(stderr, "fuzz_gl11: cannot bind the subset to OpenGL ES 2\n");
+            std::exit(1);
+        }
     }
     Run run;
-    const GlApi& gl = through_subset ? subset : mesa;
     run_calls(data, size, gl, &run.trace);
     run.picture = read_picture(gl, through_subset);
     return run;
 }
 
-[[noreturn]] void report(const Trace& trace, std::size_t call, const std::string& what) {
-    std::fprintf(stderr, "fuzz_gl11: the subset and Mesa differ: %s\n", what.c_str());
-    const std::size_t first = call > 24 ? call - 24 : 0;
-    std::fprintf(stderr, "fuzz_gl11: calls %zu to %zu:", first + 1, call + 1);
-    for (std::size_t i = first; i <= call && i < trace.calls.size(); ++i)
+// Where two runs part: the call (an index into the trace's calls) and what.
+struct Difference {
+    std::size_t call = 0;
+    std::string what;
+};
+using Outcome = std::optional<Difference>;
+
+[[noreturn]] void report(const Trace& trace, const Difference& d, const char* who) {
+    std::fprintf(stderr, "fuzz_gl11: %s differ: %s\n", who, d.what.c_str());
+    const std::size_t first = d.call > 24 ? d.call - 24 : 0;
+    std::fprintf(stderr, "fuzz_gl11: calls %zu to %zu:", first + 1, d.call + 1);
+    for (std::size_t i = first; i <= d.call && i < trace.calls.size(); ++i)
         std::fprintf(stderr, " %s", trace.calls[i]);
     std::fprintf(stderr, "\n");
     std::abort();
@@ -206,59 +239,69 @@ void dump(const Trace& subset, const Trace& mesa) {
     }
 }
 
-void compare_answers(const Trace& subset, const Trace& mesa) {
+// STRICT compares two runs of one implementation: every value exactly.
+Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = false) {
     const auto& a = subset.answers;
     const auto& b = mesa.answers;
-    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) dump(subset, mesa);
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].what.rfind("feedback buffer", 0) == 0 ||
-            a[i].what == "glRenderMode (from feedback)")
+        if (!strict && (a[i].what.rfind("feedback buffer", 0) == 0 ||
+                        a[i].what == "glRenderMode (from feedback)"))
             if (masked(mesa.departures, "feedback:")) continue;
+        if (!strict && a[i].what == "glGetError" && a[i].values == std::vector<double>{0} &&
+            b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
+            masked(mesa.departures, "error: glCallList"))
+            continue;
         if (a[i].values.size() != b[i].values.size())
-            report(mesa, b[i].call, a[i].what + ": sizes");
+            return Difference{b[i].call, a[i].what + ": sizes"};
         const bool stencil_mask = a[i].what.find("(0x0B93)") != std::string::npos ||
                                   a[i].what.find("(0x0B98)") != std::string::npos;
+        // Also for one implementation: Mesa cuts the masks when they start,
+        // not when they are set.
         const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
-        if (a[i].what.find("(0x0B09)") != std::string::npos &&
+        if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))
             continue;
         // All ones beyond the 8 stencil bits reads as 255.
         auto in_stencil_bits = [](double v) { return v < 0 || v > 255 ? 255 : v; };
         for (std::size_t v = 0; v < a[i].values.size(); ++v) {
-            if (close_enough(a[i].values[v], b[i].values[v], a[i].tolerance)) continue;
+            if (close_enough(a[i].values[v], b[i].values[v], strict ? 0 : a[i].tolerance)) continue;
             if (stencil_bits_only &&
                 in_stencil_bits(a[i].values[v]) == in_stencil_bits(b[i].values[v]))
                 continue;
             std::ostringstream text;
-            text << "call " << b[i].call << ": " << a[i].what << " [" << v << "]: subset "
-                 << a[i].values[v] << ", Mesa " << b[i].values[v];
-            report(mesa, b[i].call > 0 ? b[i].call - 1 : 0, text.str());
+            text << "call " << b[i].call << ": " << a[i].what << " [" << v
+                 << "]: " << a[i].values[v] << " against " << b[i].values[v];
+            return Difference{b[i].call > 0 ? b[i].call - 1 : 0, text.str()};
         }
     }
-    if (a.size() != b.size()) report(mesa, mesa.calls.size() - 1, "different numbers of answers");
+    if (a.size() != b.size())
+        return Difference{mesa.calls.size() - 1, "different numbers of answers"};
+    return std::nullopt;
 }
 
-void compare_pictures(const Run& subset, const Run& mesa) {
-    if (masked(mesa.trace.departures, "picture:")) return;
+Outcome compare_pictures(const Run& subset, const Run& mesa, bool strict = false) {
+    if (!strict && masked(mesa.trace.departures, "picture:")) return std::nullopt;
     int over = 0, worst = 0;
     for (std::size_t p = 0; p < subset.picture.size(); p += 4) {
         int d = 0;
         for (int c = 0; c < 3; ++c)
             d = std::max(d, std::abs(subset.picture[p + c] - mesa.picture[p + c]));
-        over += d > kTolerance;
+        over += d > (strict ? 0 : kTolerance);
         worst = std::max(worst, d);
     }
-    if (over > kMaxPixelsOver)
-        report(mesa.trace, mesa.trace.calls.size() - 1,
-               "the pictures: " + std::to_string(over) + " pixels differ by more than 8 (at most " +
-                   std::to_string(worst) + ")");
+    if (over > (strict ? 0 : kMaxPixelsOver))
+        return Difference{mesa.trace.calls.size() - 1,
+                          "the pictures: " + std::to_string(over) + " pixels differ by more than " +
+                              std::to_string(strict ? 0 : kTolerance) + " (at most " +
+                              std::to_string(worst) + ")"};
+    return std::nullopt;
 }
 
-}  // namespace
-}  // namespace zelvar::fuzz
+Outcome compare(const Run& a, const Run& b, bool strict = false) {
+    if (Outcome d = compare_answers(a.trace, b.trace, strict)) return d;
+    return compare_pictures(a, b, strict);
+}
 
-namespace zelvar::fuzz {
-namespace {
 // With ZELVAR_GL11_FUZZ_DUMP set, the two final pictures as subset.ppm and
 // mesa.ppm in the working directory, top row first.
 void dump_picture(const Picture& rgba, const char* path) {
@@ -268,6 +311,46 @@ void dump_picture(const Picture& rgba, const char* path) {
         for (int x = 0; x < kSize; ++x)
             out.write(reinterpret_cast<const char*>(&rgba[(y * kSize + x) * 4]), 3);
 }
+
+struct Pair {
+    Run subset, mesa;
+};
+
+Pair run_both(const uint8_t* data, std::size_t size) {
+    Pair pair{run_through(FuzzContext::Api::Es2, data, size),
+              run_through(FuzzContext::Api::DesktopGl, data, size)};
+    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) {
+        dump(pair.subset.trace, pair.mesa.trace);
+        dump_picture(pair.subset.picture, "subset.ppm");
+        dump_picture(pair.mesa.picture, "mesa.ppm");
+    }
+    return pair;
+}
+
+// The same input again in new contexts: what a difference found after a
+// reset must also show from OpenGL's own initial state. The new contexts
+// serve the following inputs.
+Pair run_both_fresh(const uint8_t* data, std::size_t size) {
+    contexts().subset.reset();
+    contexts().mesa.reset();
+    return run_both(data, size);
+}
+
+void test_one_input(const uint8_t* data, std::size_t size) {
+    const bool reused = contexts().subset && contexts().mesa;
+    const Pair pair = run_both(data, size);
+    Outcome difference = compare(pair.subset, pair.mesa);
+    if (reused && (difference || std::getenv("ZELVAR_GL11_FUZZ_CHECK_RESET"))) {
+        const Pair fresh = run_both_fresh(data, size);
+        if (Outcome d = compare(pair.subset, fresh.subset, true))
+            report(pair.subset.trace, *d, "the subset after a reset and in a new context");
+        if (Outcome d = compare(pair.mesa, fresh.mesa, true))
+            report(pair.mesa.trace, *d, "Mesa after a reset and in a new context");
+        difference = compare(fresh.subset, fresh.mesa);
+    }
+    if (difference) report(pair.mesa.trace, *difference, "the subset and Mesa");
+}
+
 }  // namespace
 }  // namespace zelvar::fuzz
 
@@ -281,14 +364,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    using zelvar::fuzz::FuzzContext;
-    const auto subset = zelvar::fuzz::run_through(FuzzContext::Api::Es2, data, size);
-    const auto mesa = zelvar::fuzz::run_through(FuzzContext::Api::DesktopGl, data, size);
-    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) {
-        zelvar::fuzz::dump_picture(subset.picture, "subset.ppm");
-        zelvar::fuzz::dump_picture(mesa.picture, "mesa.ppm");
-    }
-    zelvar::fuzz::compare_answers(subset.trace, mesa.trace);
-    zelvar::fuzz::compare_pictures(subset, mesa);
+    zelvar::fuzz::test_one_input(data, size);
     return 0;
 }

@@ -647,7 +647,9 @@ const Operation kOperations[] = {
      }},
 
     // Client arrays: pointers into the harness's array buffer at odd
-    // offsets and strides.
+    // offsets and strides. Between glBegin and glEnd, OpenGL 1.1 leaves the
+    // array state's commands undefined (an error may or may not be raised):
+    // they are not made there.
     {"fill arrays",
      [](Calls& c) { fill(c, c.b.arrays, sizeof c.b.arrays, c.in.pick(kArrayTypes)); }},
     {"fill indices",
@@ -666,6 +668,7 @@ const Operation kOperations[] = {
          const GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glColorPointer",
@@ -673,12 +676,14 @@ const Operation kOperations[] = {
          const GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glNormalPointer",
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glTexCoordPointer",
@@ -686,20 +691,32 @@ const Operation kOperations[] = {
          const GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glEdgeFlagPointer",
      [](Calls& c) {
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glEdgeFlagPointer(stride, c.b.arrays + c.in.u8() % 16);
      }},
-    {"glEnableClientState", [](Calls& c) { c.gl.glEnableClientState(c.in.pick(kClientArrays)); }},
+    {"glEnableClientState",
+     [](Calls& c) {
+         const GLenum array = c.in.pick(kClientArrays);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glEnableClientState(array);
+     }},
     {"glDisableClientState",
-     [](Calls& c) { c.gl.glDisableClientState(c.in.pick(kClientArrays)); }},
+     [](Calls& c) {
+         const GLenum array = c.in.pick(kClientArrays);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glDisableClientState(array);
+     }},
     {"glInterleavedArrays",
      [](Calls& c) {
          const GLenum format = c.in.pick(kInterleavedFormats);
          const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
          c.gl.glInterleavedArrays(format, stride, c.b.arrays + 4 * (c.in.u8() % 4));
      }},
     {"glDrawArrays",
@@ -913,10 +930,23 @@ const Operation kOperations[] = {
          for (GLuint& n : names) n = c.in.u8() % 6;
          c.gl.glDeleteTextures(c.in.u8() % 5, names);
      }},
+    // Which names glGenTextures and glGenLists return is the implementation's
+    // choice (and depends on what earlier inputs used): what is compared is
+    // that generated names are distinct and not yet textures, or are empty
+    // lists; they are deleted at once, so later calls cannot tell them.
     {"glGenTextures",
      [](Calls& c) {
          GLuint names[4] = {};
-         c.gl.glGenTextures(c.in.u8() % 5, names);
+         const GLsizei n = c.in.u8() % 5;
+         c.gl.glGenTextures(n, names);
+         if (c.model.inside || n == 0 || names[0] == 0) return;
+         std::vector<double> found;
+         for (GLsizei i = 0; i < n; ++i) {
+             found.push_back(names[i] != 0 && std::count(names, names + i, names[i]) == 0);
+             found.push_back(c.gl.glIsTexture(names[i]));
+         }
+         c.answer("glGenTextures: new names, glIsTexture", found);
+         c.gl.glDeleteTextures(n, names);
      }},
     {"glIsTexture",
      [](Calls& c) {
@@ -1144,7 +1174,12 @@ const Operation kOperations[] = {
          c.gl.glEndList();
          if (!c.model.inside) c.model.list_mode = 0;
      }},
-    {"glCallList", [](Calls& c) { c.gl.glCallList(c.in.u8() % 10); }},
+    {"glCallList",
+     [](Calls& c) {
+         const GLuint name = c.in.u8() % 10;
+         if (name == 0) c.departures.call_list_zero = true;
+         c.gl.glCallList(name);
+     }},
     {"glCallLists",
      [](Calls& c) {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
@@ -1157,8 +1192,14 @@ const Operation kOperations[] = {
     {"glGenLists",
      [](Calls& c) {
          // Which names come back is the implementation's choice; that some do is not.
-         const GLuint base = c.gl.glGenLists(c.small());
+         const GLsizei range = c.small();
+         const GLuint base = c.gl.glGenLists(range);
          c.answer("glGenLists is not 0", {static_cast<double>(base != 0)});
+         if (base == 0) return;
+         std::vector<double> lists;
+         for (GLsizei i = 0; i < range; ++i) lists.push_back(c.gl.glIsList(base + i));
+         c.answer("glIsList of the generated names", lists);
+         c.gl.glDeleteLists(base, range);
      }},
     {"glIsList",
      [](Calls& c) { c.answer("glIsList", {static_cast<double>(c.gl.glIsList(c.in.u8() % 10))}); }},

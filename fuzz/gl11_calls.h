@@ -44,6 +44,7 @@ struct Departures {
     bool npot_or_clamp = false;       // a size not a power of two, or GL_CLAMP
     bool non_finite = false;          // NaN or an infinity passed anywhere
     bool huge_value = false;          // a float of 1e30 or more passed anywhere
+    bool call_list_zero = false;      // glCallList(0)
 };
 
 struct Trace {

@@ -71,6 +71,8 @@ bool FuzzContext::open(Api api, int size, std::string* error) {
     return true;
 }
 
+void FuzzContext::make_current() { eglMakeCurrent(display_, surface_, surface_, context_); }
+
 FuzzContext::~FuzzContext() {
     if (!display_) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
