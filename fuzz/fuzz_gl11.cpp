@@ -64,6 +64,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.texture_matrix && d.pixel_rectangle; }},
     {"picture: mipmaps of textures the shader samples",
      [](const Departures& d) { return d.mipmap_filter && d.npot_or_clamp; }},
+    {"picture: polygons that are not convex or not planar",
+     [](const Departures& d) { return d.not_convex; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},

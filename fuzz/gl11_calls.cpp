@@ -17,6 +17,8 @@
 #include <cstring>
 #include <limits>
 
+#include "gl11_polygons.h"
+
 namespace zelvar::fuzz {
 namespace {
 
@@ -79,6 +81,10 @@ class Reader {
 struct Model {
     bool inside = false;   // between glBegin and glEnd as far as the harness can tell
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
+    // The vertices of the quadrilaterals or polygon being specified
+    // (immediately or into a list), to tell whether each is convex.
+    GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
+    std::vector<Vertex4> polygon;
 };
 
 class Calls {
@@ -118,9 +124,34 @@ class Calls {
     }
     void note_begin(GLenum mode) {
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
+        const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
+        model.polygon_mode = polygons ? mode : 0;
+        model.polygon.clear();
     }
     void note_end() {
         if (model.list_mode != GL_COMPILE) model.inside = false;
+        if (model.polygon_mode == GL_POLYGON) check_polygon(model.polygon);
+        model.polygon_mode = 0;
+    }
+    void check_polygon(const std::vector<Vertex4>& vertices) {
+        if (!convex_and_planar(vertices)) departures.not_convex = true;
+    }
+    // A vertex given to glVertex, for the polygon it belongs to.
+    void note_vertex(double x, double y, double z = 0, double w = 1) {
+        if (!model.polygon_mode) return;
+        auto& p = model.polygon;
+        p.push_back({x, y, z, w});
+        const std::size_t n = p.size();
+        if (model.polygon_mode == GL_QUADS && n % 4 == 0)
+            check_polygon({p[n - 4], p[n - 3], p[n - 2], p[n - 1]});
+        if (model.polygon_mode == GL_QUAD_STRIP && n >= 4 && n % 2 == 0)
+            check_polygon({p[n - 4], p[n - 3], p[n - 1], p[n - 2]});
+    }
+    // Vertices the harness does not follow (arrays, evaluators, lists) in
+    // polygons: whether those are convex is not known.
+    void note_unknown_vertices(GLenum mode) {
+        if (mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON)
+            departures.not_convex = true;
     }
     static Buffers& buffers() {
         static Buffers* storage = new Buffers;
@@ -596,16 +627,48 @@ const Operation kOperations[] = {
          c.gl.glEnd();
          c.note_end();
      }},
-    {"glVertex2f", [](Calls& c) { c.gl.glVertex2f(c.f(), c.f()); }},
-    {"glVertex3f", [](Calls& c) { c.gl.glVertex3f(c.f(), c.f(), c.f()); }},
-    {"glVertex4f", [](Calls& c) { c.gl.glVertex4f(c.f(), c.f(), c.f(), c.f()); }},
-    {"glVertex2i", [](Calls& c) { c.gl.glVertex2i(c.small(), c.small()); }},
-    {"glVertex3d", [](Calls& c) { c.gl.glVertex3d(c.f(), c.f(), c.f()); }},
-    {"glVertex4s", [](Calls& c) { c.gl.glVertex4s(c.small(), c.small(), c.small(), 1); }},
+    {"glVertex2f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f();
+         c.note_vertex(x, y);
+         c.gl.glVertex2f(x, y);
+     }},
+    {"glVertex3f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f(), z = c.f();
+         c.note_vertex(x, y, z);
+         c.gl.glVertex3f(x, y, z);
+     }},
+    {"glVertex4f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f(), z = c.f(), w = c.f();
+         c.note_vertex(x, y, z, w);
+         c.gl.glVertex4f(x, y, z, w);
+     }},
+    {"glVertex2i",
+     [](Calls& c) {
+         const int x = c.small(), y = c.small();
+         c.note_vertex(x, y);
+         c.gl.glVertex2i(x, y);
+     }},
+    {"glVertex3d",
+     [](Calls& c) {
+         const double x = c.f(), y = c.f(), z = c.f();
+         c.note_vertex(x, y, z);
+         c.gl.glVertex3d(x, y, z);
+     }},
+    {"glVertex4s",
+     [](Calls& c) {
+         const auto x = static_cast<GLshort>(c.small()), y = static_cast<GLshort>(c.small()),
+                    z = static_cast<GLshort>(c.small());
+         c.note_vertex(x, y, z);
+         c.gl.glVertex4s(x, y, z, 1);
+     }},
     {"glVertex3fv",
      [](Calls& c) {
          float v[3];
          c.floats(v, 3);
+         c.note_vertex(v[0], v[1], v[2]);
          c.gl.glVertex3fv(v);
      }},
     {"glColor3f", [](Calls& c) { c.gl.glColor3f(c.f(), c.f(), c.f()); }},
@@ -724,6 +787,7 @@ const Operation kOperations[] = {
          const GLenum mode = c.in.pick(kModes);
          const GLint first = c.in.u8() % 64;
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         c.note_unknown_vertices(mode);
          c.gl.glDrawArrays(mode, first, count);
          restore_current_values(c);
      }},
@@ -736,10 +800,15 @@ const Operation kOperations[] = {
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
                                                            : c.b.indices_uint;
+         c.note_unknown_vertices(mode);
          c.gl.glDrawElements(mode, count, type, indices);
          restore_current_values(c);
      }},
-    {"glArrayElement", [](Calls& c) { c.gl.glArrayElement(c.in.u8() % 200); }},
+    {"glArrayElement",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glArrayElement(c.in.u8() % 200);
+     }},
 
     // State.
     {"glEnable",
@@ -1178,6 +1247,7 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
+         c.note_unknown_vertices(c.model.polygon_mode);
          c.gl.glCallList(name);
      }},
     {"glCallLists",
@@ -1185,6 +1255,7 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
+         c.note_unknown_vertices(c.model.polygon_mode);
          c.gl.glCallLists(n, type, c.b.list_names);
      }},
     {"glListBase", [](Calls& c) { c.gl.glListBase(c.in.u8() % 8); }},
@@ -1266,15 +1337,34 @@ const Operation kOperations[] = {
     {"glMapGrid1f", [](Calls& c) { c.gl.glMapGrid1f(c.small() * 4, c.f(), c.f()); }},
     {"glMapGrid2f",
      [](Calls& c) { c.gl.glMapGrid2f(c.small(), c.f(), c.f(), c.small(), c.f(), c.f()); }},
-    {"glEvalCoord1f", [](Calls& c) { c.gl.glEvalCoord1f(c.f()); }},
-    {"glEvalCoord2f", [](Calls& c) { c.gl.glEvalCoord2f(c.f(), c.f()); }},
-    {"glEvalPoint1", [](Calls& c) { c.gl.glEvalPoint1(c.small()); }},
-    {"glEvalPoint2", [](Calls& c) { c.gl.glEvalPoint2(c.small(), c.small()); }},
+    {"glEvalCoord1f",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalCoord1f(c.f());
+     }},
+    {"glEvalCoord2f",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalCoord2f(c.f(), c.f());
+     }},
+    {"glEvalPoint1",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalPoint1(c.small());
+     }},
+    {"glEvalPoint2",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalPoint2(c.small(), c.small());
+     }},
     {"glEvalMesh1",
      [](Calls& c) { c.gl.glEvalMesh1(c.in.pick(kEvalMeshModes), c.small(), c.small() * 4); }},
     {"glEvalMesh2",
      [](Calls& c) {
-         c.gl.glEvalMesh2(c.in.pick(kEvalMeshModes), c.small(), c.small(), c.small(), c.small());
+         const GLenum mode = c.in.pick(kEvalMeshModes);
+         // A filled mesh is quadrilaterals of the evaluated surface.
+         if (mode == GL_FILL) c.note_unknown_vertices(GL_QUADS);
+         c.gl.glEvalMesh2(mode, c.small(), c.small(), c.small(), c.small());
      }},
     {"glGetMapfv",
      [](Calls& c) {
