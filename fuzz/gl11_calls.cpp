@@ -365,7 +365,10 @@ const GLenum kCopyTypes[] = {GL_COLOR, GL_COLOR, GL_DEPTH, GL_STENCIL, kBadEnum}
 const GLenum kRenderModes[] = {GL_RENDER, GL_SELECT, GL_FEEDBACK, kBadEnum};
 const GLenum kFeedbackTypes[] = {
     GL_2D, GL_3D, GL_3D_COLOR, GL_3D_COLOR_TEXTURE, GL_4D_COLOR_TEXTURE, kBadEnum};
-const GLsizei kBufferSizes[] = {0, 1, 4, 16, 64, 256, -1};
+// No size 0: Mesa takes a selection or feedback buffer of size 0 for none
+// given and refuses glRenderMode, where OpenGL 1.1 enters the mode
+// (gl11_expectations.txt).
+const GLsizei kBufferSizes[] = {1, 4, 16, 64, 256, -1};
 const GLenum kMap1Targets[] = {GL_MAP1_VERTEX_3, GL_MAP1_VERTEX_4,        GL_MAP1_COLOR_4,
                                GL_MAP1_NORMAL,   GL_MAP1_TEXTURE_COORD_2, GL_MAP2_VERTEX_3};
 const GLenum kMap2Targets[] = {GL_MAP2_VERTEX_3, GL_MAP2_VERTEX_4,        GL_MAP2_COLOR_4,
@@ -1420,6 +1423,11 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     // A new surface's contents are undefined (Mesa's pbuffers may hold an
     // earlier one's pixels): both start cleared to OpenGL's clear values.
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Selection and feedback buffers are given from the start: once given,
+    // a buffer cannot be taken back, so a reused context could not start
+    // without one (gl11_reset.cpp).
+    gl.glSelectBuffer(256, c.b.selection);
+    gl.glFeedbackBuffer(1024, GL_2D, c.b.feedback);
     gl.glGetError();
     std::memset(&c.b, 0, sizeof c.b);
     for (std::size_t i = 0; i < sizeof c.b.source; ++i)

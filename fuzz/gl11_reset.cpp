@@ -269,9 +269,7 @@ void reset_lists_and_modes(const GlApi& gl) {
     gl.glDeleteLists(1, kListNames);
     gl.glListBase(0);
     gl.glInitNames();
-    // A buffer of no size counts as none given.
-    gl.glSelectBuffer(0, nullptr);
-    gl.glFeedbackBuffer(0, GL_2D, nullptr);
+    // The selection and feedback buffers stay: run_calls gives them anew.
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ Sequence textured_face() {
 
 Sequence selection_and_feedback() {
     Sequence s;
-    s.op("glSelectBuffer").u8({5}).op("glRenderMode").u8({1});
+    s.op("glSelectBuffer").u8({4}).op("glRenderMode").u8({1});
     s.op("glInitNames").op("glPushName").u8({7});
     s.op("glRectf").f({-0.5, -0.5, 0.5, 0.5});
     s.op("glLoadName").u8({9}).op("glBegin").u8({kTriangles});
@@ -134,7 +134,7 @@ Sequence selection_and_feedback() {
         .op("glVertex3f")
         .f({0, 1, 0});
     s.op("glEnd").op("glRenderMode").u8({0});
-    s.op("glFeedbackBuffer").u8({5, 2}).op("glRenderMode").u8({2});
+    s.op("glFeedbackBuffer").u8({4, 2}).op("glRenderMode").u8({2});
     s.op("glPassThrough").f({1.5}).op("glBegin").u8({kLines});
     s.op("glColor3f").f({1, 0.5, 0}).op("glVertex2f").f({-0.5, 0}).op("glVertex2f").f({0.5, 0.25});
     s.op("glEnd").op("glRenderMode").u8({0});
