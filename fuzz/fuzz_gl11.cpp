@@ -249,7 +249,8 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && (a[i].what.rfind("feedback buffer", 0) == 0 ||
                         a[i].what == "glRenderMode (from feedback)"))
             if (masked(mesa.departures, "feedback:")) continue;
-        if (!strict && a[i].what == "glGetError" && a[i].values == std::vector<double>{0} &&
+        // Mesa's error comes first, in place of the subset's (or of none).
+        if (!strict && a[i].what == "glGetError" &&
             b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
             masked(mesa.departures, "error: glCallList"))
             continue;
