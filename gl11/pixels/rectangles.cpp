@@ -124,6 +124,15 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
     es.PixelStorei(GL_PACK_ALIGNMENT, 1);
     es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // Copied colours pass through the pixel transfer as drawn ones do.
+    for (std::size_t p = 0; p < rgba.size(); p += 4) {
+        float c[4];
+        for (int i = 0; i < 4; ++i) c[i] = rgba[p + i] / 255.0f;
+        apply_scale_and_bias(c);
+        for (int i = 0; i < 4; ++i)
+            rgba[p + i] =
+                static_cast<unsigned char>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255));
+    }
     shade(pixel_shading(), &rgba);
     draw_pixel_rectangle(rgba, width, height);
 }

@@ -562,14 +562,17 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     EXPECT_EQ(scale, 2.0f);
     const GLubyte half[4] = {128, 128, 128, 128};
     const int expected[4] = {192, 255, 230, 128};
-    // glReadPixels applies them as well: read with them off.
-    auto check = [&](const char* how) {
-        GLubyte pixel[4] = {};
+    auto without_transfer = [](auto call) {
         glPushAttrib(GL_PIXEL_MODE_BIT);
         for (GLenum name : {GL_RED_SCALE, GL_GREEN_SCALE}) glPixelTransferf(name, 1.0f);
         for (GLenum name : {GL_RED_BIAS, GL_BLUE_BIAS}) glPixelTransferf(name, 0.0f);
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        call();
         glPopAttrib();
+    };
+    // glReadPixels applies them as well: read with them off.
+    auto check = [&](const char* how) {
+        GLubyte pixel[4] = {};
+        without_transfer([&] { glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); });
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(pixel[i], expected[i], 1) << how << " component " << i;
     };
@@ -589,6 +592,12 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     glEnable(GL_TEXTURE_2D);
     fill_with_middle_texel();
     check("texture image");
+
+    // glCopyPixels of the corner onto itself, the raster position still there.
+    glDisable(GL_TEXTURE_2D);
+    without_transfer([&] { glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, half); });
+    glCopyPixels(0, 0, 1, 1, GL_COLOR);
+    check("glCopyPixels");
     GLubyte read[4] = {};
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
     EXPECT_EQ(read[0], 255) << "glReadPixels: 0.75 * 2 - 0.25";
