@@ -66,6 +66,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.mipmap_filter && d.npot_or_clamp; }},
     {"picture: polygons that are not convex or not planar",
      [](const Departures& d) { return d.not_convex; }},
+    {"picture: pixel rectangles zoomed by fractions",
+     [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},

@@ -1166,7 +1166,12 @@ const Operation kOperations[] = {
     {"glRasterPos2f", [](Calls& c) { c.gl.glRasterPos2f(c.f(), c.f()); }},
     {"glRasterPos3f", [](Calls& c) { c.gl.glRasterPos3f(c.f(), c.f(), c.f()); }},
     {"glRasterPos4f", [](Calls& c) { c.gl.glRasterPos4f(c.f(), c.f(), c.f(), c.f()); }},
-    {"glPixelZoom", [](Calls& c) { c.gl.glPixelZoom(c.f(), c.f()); }},
+    {"glPixelZoom",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f();
+         if (x != std::round(x) || y != std::round(y)) c.departures.fractional_zoom = true;
+         c.gl.glPixelZoom(x, y);
+     }},
     {"glPixelStorei",
      [](Calls& c) {
          c.gl.glPixelStorei(c.in.pick(kPixelStores), c.in.pick(kPixelStoreValues));
