@@ -64,7 +64,7 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.texture_matrix && d.pixel_rectangle; }},
     {"picture: mipmaps of textures the shader samples",
      [](const Departures& d) { return d.mipmap_filter && d.npot_or_clamp; }},
-    {"picture: polygons that are not convex or not planar",
+    {"picture: polygons not convex, not planar or with values varying inside",
      [](const Departures& d) { return d.not_convex; }},
     {"picture: pixel rectangles zoomed by fractions",
      [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},

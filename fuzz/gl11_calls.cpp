@@ -123,6 +123,7 @@ class Calls {
         answer("glGetError", {static_cast<double>(gl.glGetError())});
     }
     void note_begin(GLenum mode) {
+        if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
         model.polygon_mode = polygons ? mode : 0;
@@ -146,6 +147,16 @@ class Calls {
             check_polygon({p[n - 4], p[n - 3], p[n - 2], p[n - 1]});
         if (model.polygon_mode == GL_QUAD_STRIP && n >= 4 && n % 2 == 0)
             check_polygon({p[n - 4], p[n - 3], p[n - 1], p[n - 2]});
+    }
+    // A colour, normal or texture coordinate set within a polygon: how it
+    // varies inside the polygon is the implementation's choice.
+    void note_value(const char* operation) {
+        const bool value = (std::strncmp(operation, "glColor", 7) == 0 ||
+                            std::strncmp(operation, "glNormal", 8) == 0 ||
+                            std::strncmp(operation, "glTexCoord", 10) == 0) &&
+                           !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
+                           !std::strstr(operation, "Material");
+        if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
@@ -1448,6 +1459,7 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
         op.run(c);
+        c.note_value(op.name);
         c.check_error();
     }
     // Close what the sequence left open, then compare the state it left.
