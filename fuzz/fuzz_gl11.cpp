@@ -68,6 +68,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.not_convex; }},
     {"picture: pixel rectangles zoomed by fractions",
      [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},
+    {"picture: the colour mask glPopAttrib puts back",
+     [](const Departures& d) { return d.color_mask_popped; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
@@ -263,6 +265,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         // Also for one implementation: Mesa cuts the masks when they start,
         // not when they are set.
         const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
+        if (!strict && a[i].what.find("(0x0C23)") != std::string::npos &&
+            masked(mesa.departures, "picture: the colour mask"))
+            continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))
             continue;

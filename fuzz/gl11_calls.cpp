@@ -98,6 +98,7 @@ class Calls {
     Buffers& b = buffers();
     Model model;
     Departures& departures = trace->departures;
+    bool masked_colors = false, popped = false;  // glColorMask, glPopAttrib called
 
     // A float argument: a step of 1/32 within [-4, 3.5), or a special value.
     float f() {
@@ -853,6 +854,8 @@ const Operation kOperations[] = {
     {"glColorMask",
      [](Calls& c) {
          const uint8_t m = c.in.u8();
+         c.masked_colors = true;
+         c.departures.color_mask_popped = c.popped;
          c.gl.glColorMask(m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1);
      }},
     {"glStencilFunc",
@@ -1296,7 +1299,12 @@ const Operation kOperations[] = {
 
     // The attribute stack: pushes past its depth raise errors.
     {"glPushAttrib", [](Calls& c) { c.gl.glPushAttrib(c.in.pick(kAttribMasks)); }},
-    {"glPopAttrib", [](Calls& c) { c.gl.glPopAttrib(); }},
+    {"glPopAttrib",
+     [](Calls& c) {
+         c.popped = true;
+         c.departures.color_mask_popped = c.masked_colors;
+         c.gl.glPopAttrib();
+     }},
 
     // Selection and feedback into the harness's buffers.
     {"glSelectBuffer",
