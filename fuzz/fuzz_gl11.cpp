@@ -68,7 +68,7 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.not_convex; }},
     {"picture: pixel rectangles zoomed by fractions",
      [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},
-    {"picture: the colour mask glPopAttrib puts back",
+    {"picture: the colour buffer state glPopAttrib puts back",
      [](const Departures& d) { return d.color_mask_popped; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
@@ -245,6 +245,15 @@ void dump(const Trace& subset, const Trace& mesa) {
     }
 }
 
+// The colour buffer group's queries: mask, logic operation, blending,
+// alpha test, clear colour.
+bool color_buffer_query(const std::string& what) {
+    for (const char* pname : {"(0x0C23)", "(0x0BF0)", "(0x0BE0)", "(0x0BE1)", "(0x0BC1)",
+                              "(0x0BC2)", "(0x0C22)", "(0x0BE2)", "(0x0BC0)"})
+        if (what.find(pname) != std::string::npos) return true;
+    return false;
+}
+
 // STRICT compares two runs of one implementation: every value exactly.
 Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = false) {
     const auto& a = subset.answers;
@@ -265,8 +274,8 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         // Also for one implementation: Mesa cuts the masks when they start,
         // not when they are set.
         const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
-        if (!strict && a[i].what.find("(0x0C23)") != std::string::npos &&
-            masked(mesa.departures, "picture: the colour mask"))
+        if (!strict && color_buffer_query(a[i].what) &&
+            masked(mesa.departures, "picture: the colour buffer state"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

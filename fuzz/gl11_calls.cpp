@@ -98,7 +98,12 @@ class Calls {
     Buffers& b = buffers();
     Model model;
     Departures& departures = trace->departures;
-    bool masked_colors = false, popped = false;  // glColorMask, glPopAttrib called
+    bool color_buffer_changed = false, popped = false;
+    // The colour buffer group's state set (glColorMask, glLogicOp, ...).
+    void note_color_buffer_state() {
+        color_buffer_changed = true;
+        if (popped) departures.color_mask_popped = true;
+    }
 
     // A float argument: a step of 1/32 within [-4, 3.5), or a special value.
     float f() {
@@ -839,23 +844,25 @@ const Operation kOperations[] = {
          c.departures.logic_op = true;
          c.gl.glEnable(GL_COLOR_LOGIC_OP);
      }},
-    {"glLogicOp", [](Calls& c) { c.gl.glLogicOp(c.in.pick(kLogicOps)); }},
+    {"glLogicOp", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glLogicOp(c.in.pick(kLogicOps)); }},
     {"glIsEnabled",
      [](Calls& c) {
          const GLboolean on = c.gl.glIsEnabled(c.in.pick(kCapabilities));
          c.answer("glIsEnabled", {static_cast<double>(on)});
      }},
-    {"glAlphaFunc", [](Calls& c) { c.gl.glAlphaFunc(c.in.pick(kCompare), c.f()); }},
+    {"glAlphaFunc", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glAlphaFunc(c.in.pick(kCompare), c.f()); }},
     {"glBlendFunc",
-     [](Calls& c) { c.gl.glBlendFunc(c.in.pick(kBlendFactors), c.in.pick(kBlendFactors)); }},
+     [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glBlendFunc(c.in.pick(kBlendFactors), c.in.pick(kBlendFactors)); }},
     {"glDepthFunc", [](Calls& c) { c.gl.glDepthFunc(c.in.pick(kCompare)); }},
     {"glDepthMask", [](Calls& c) { c.gl.glDepthMask(c.in.u8() & 1); }},
     {"glDepthRange", [](Calls& c) { c.gl.glDepthRange(c.f(), c.f()); }},
     {"glColorMask",
      [](Calls& c) {
          const uint8_t m = c.in.u8();
-         c.masked_colors = true;
-         c.departures.color_mask_popped = c.popped;
+         c.note_color_buffer_state();
          c.gl.glColorMask(m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1);
      }},
     {"glStencilFunc",
@@ -917,7 +924,8 @@ const Operation kOperations[] = {
      }},
     {"glHint", [](Calls& c) { c.gl.glHint(c.in.pick(kHintTargets), c.in.pick(kHints)); }},
     {"glClear", [](Calls& c) { c.gl.glClear(c.in.pick(kClearMasks)); }},
-    {"glClearColor", [](Calls& c) { c.gl.glClearColor(c.f(), c.f(), c.f(), c.f()); }},
+    {"glClearColor", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glClearColor(c.f(), c.f(), c.f(), c.f()); }},
     {"glClearDepth", [](Calls& c) { c.gl.glClearDepth(c.f()); }},
     {"glClearStencil", [](Calls& c) { c.gl.glClearStencil(c.small()); }},
     {"glClearAccum", [](Calls& c) { c.gl.glClearAccum(c.f(), c.f(), c.f(), c.f()); }},
@@ -1302,7 +1310,7 @@ const Operation kOperations[] = {
     {"glPopAttrib",
      [](Calls& c) {
          c.popped = true;
-         c.departures.color_mask_popped = c.masked_colors;
+         c.departures.color_mask_popped = c.color_buffer_changed;
          c.gl.glPopAttrib();
      }},
 

@@ -45,7 +45,7 @@ struct Departures {
     bool non_finite = false;          // NaN or an infinity passed anywhere
     bool huge_value = false;          // a float of 1e30 or more passed anywhere
     bool call_list_zero = false;      // glCallList(0)
-    bool color_mask_popped = false;   // glColorMask and glPopAttrib both called
+    bool color_mask_popped = false;   // colour buffer state set and glPopAttrib called
     bool fractional_zoom = false;     // glPixelZoom with a factor not a whole number
     bool not_convex =
         false;  // a polygon or quadrilateral not convex and planar, or not known to be
