@@ -178,9 +178,12 @@ class Calls {
 
 // -- tables of arguments ---------------------------------------------------
 
+// The invalid mode is none of any OpenGL version: Mesa's OpenGL takes
+// GL_POLYGON + 1 (GL_LINES_ADJACENCY, a later version's) where OpenGL 1.1
+// refuses it (gl11_expectations.txt).
 const GLenum kModes[] = {GL_POINTS,     GL_LINES,          GL_LINE_LOOP,    GL_LINE_STRIP,
                          GL_TRIANGLES,  GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN, GL_QUADS,
-                         GL_QUAD_STRIP, GL_POLYGON,        GL_POLYGON + 1};
+                         GL_QUAD_STRIP, GL_POLYGON,        kBadEnum};
 // glEnable's capabilities, without those ES 2 cannot draw (antialiasing) and
 // GL_COLOR_LOGIC_OP, which has an operation of its own.
 const GLenum kCapabilities[] = {GL_ALPHA_TEST,
