@@ -80,8 +80,10 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
         // Set bits take the raster colour.
         const std::vector<unsigned char> mask = bitmap_mask(bits, width, height);
         const float saved[2] = {gl.raster_position[0], gl.raster_position[1]};
-        gl.raster_position[0] -= xorig;
-        gl.raster_position[1] -= yorig;
+        // The bitmap's corner is a whole pixel: the raster position less
+        // the origin, rounded down.
+        gl.raster_position[0] = std::floor(saved[0] - xorig);
+        gl.raster_position[1] = std::floor(saved[1] - yorig);
         const float zoom[2] = {gl.pixel_zoom[0], gl.pixel_zoom[1]};
         gl.pixel_zoom[0] = gl.pixel_zoom[1] = 1;  // bitmaps are never zoomed
         float colour[4];

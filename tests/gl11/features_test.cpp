@@ -447,6 +447,19 @@ TEST_F(Exact, AttributeStackOverflowsAndUnderflows) {
     EXPECT_EQ(errors(), std::vector<GLenum>{GL_STACK_UNDERFLOW});
 }
 
+TEST_F(Exact, BitmapCornerIsTheRasterPositionLessTheOriginRoundedDown) {
+    // From window (0, 0) less an origin of (-0.9, -0.9): the corner is
+    // floor(0.9) = 0, not the pixel whose centre 0.9 + 0.5 would cover.
+    const GLubyte bits[4] = {0x80};
+    glRasterPos2f(-1, -1);
+    glBitmap(1, 1, -0.9f, -0.9f, 0, 0, bits);
+    GLubyte pixels[2][2][4] = {};
+    glReadPixels(0, 0, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    EXPECT_EQ(pixels[0][0][0], 255) << "the corner";
+    EXPECT_EQ(pixels[1][1][0], 0) << "one pixel up and right";
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
 TEST_F(Exact, PixelStoreRoundsFloatsToTheNearestInteger) {
     const std::pair<GLfloat, GLint> cases[] = {{2.3f, 2}, {2.8f, 3}, {-0.1f, 0}, {7.5f, 8}};
     for (const auto& [value, expected] : cases) {
