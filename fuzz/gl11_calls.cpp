@@ -1463,6 +1463,14 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     // without one (gl11_reset.cpp).
     gl.glSelectBuffer(256, c.b.selection);
     gl.glFeedbackBuffer(1024, GL_2D, c.b.feedback);
+    // Every array starts at the harness's array buffer, with OpenGL's
+    // initial sizes, types and strides: an array enabled without a pointer
+    // of its own would be read through a null pointer by both.
+    gl.glVertexPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glNormalPointer(GL_FLOAT, 0, c.b.arrays);
+    gl.glColorPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glTexCoordPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glEdgeFlagPointer(0, c.b.arrays);
     gl.glGetError();
     std::memset(&c.b, 0, sizeof c.b);
     for (std::size_t i = 0; i < sizeof c.b.source; ++i)
