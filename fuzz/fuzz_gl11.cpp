@@ -75,6 +75,8 @@ const MaskClass kMaskClasses[] = {
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
     {"query: raster distance", [](const Departures&) { return true; }},
+    {"query: the internal format of a level without an image",
+     [](const Departures&) { return true; }},
     {"error: glCallList of list 0", [](const Departures& d) { return d.call_list_zero; }},
 };
 
@@ -274,6 +276,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         // Also for one implementation: Mesa cuts the masks when they start,
         // not when they are set.
         const bool stencil_bits_only = stencil_mask && masked(mesa.departures, "query: stencil");
+        if (a[i].what == "glGetTexLevelParameteriv" && a[i].values == std::vector<double>{1} &&
+            b[i].values == std::vector<double>{GL_RGBA} &&
+            masked(mesa.departures, "query: the internal"))
+            continue;
         if (!strict && color_buffer_query(a[i].what) &&
             masked(mesa.departures, "picture: the colour buffer state"))
             continue;
