@@ -44,8 +44,10 @@ bool convex_and_planar(const std::vector<Vertex4>& vertices) {
     if (length <= 1e-12 * std::max(1.0, extent * extent)) return false;  // no area
     const Point unit{normal[0] / length, normal[1] / length, normal[2] / length};
     const double tolerance = 1e-6 * std::max(1.0, extent);
-    for (const Point& q : p)
-        if (std::fabs(dot(minus(q, p[0]), unit)) > tolerance) return false;
+    if (std::any_of(p.begin(), p.end(), [&](const Point& q) {
+            return std::fabs(dot(minus(q, p[0]), unit)) > tolerance;
+        }))
+        return false;
     // Every turn the same way, and the turns adding up to one full turn.
     double turning = 0;
     for (std::size_t i = 0; i < n; ++i) {

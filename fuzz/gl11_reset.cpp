@@ -4,7 +4,9 @@
 // modelview matrix.
 #include "gl11_reset.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace zelvar::fuzz {
 namespace {
@@ -153,7 +155,7 @@ void reset_transform_and_rasterization(const GlApi& gl, int size) {
     gl.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     gl.glPolygonOffset(0, 0);
     GLubyte solid[128];
-    for (GLubyte& row : solid) row = 0xFF;
+    std::fill(std::begin(solid), std::end(solid), GLubyte{0xFF});
     // The pattern is unpacked with the pixel store state, reset first.
     gl.glPolygonStipple(solid);
 }
