@@ -708,7 +708,8 @@ void GLAPIENTRY glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
             *params = 0;
             return;
         case GL_TEXTURE_INTERNAL_FORMAT:
-            *params = static_cast<GLint>(l.internal_format);
+            // A level without an image: OpenGL 1.1's initial value.
+            *params = l.internal_format ? static_cast<GLint>(l.internal_format) : 1;
             return;
         case GL_TEXTURE_RED_SIZE:
         case GL_TEXTURE_GREEN_SIZE:

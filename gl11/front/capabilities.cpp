@@ -233,7 +233,10 @@ void GLAPIENTRY glStencilFunc(GLenum func, GLint ref, GLuint mask) {
     if (refused_inside_begin_end()) return;
     if (func < GL_NEVER || func > GL_ALWAYS) return record_error(GL_INVALID_ENUM);
     gl.stencil_func = func;
-    gl.stencil_ref = ref;
+    // Kept within what the stencil buffer holds, as OpenGL answers it.
+    GLint bits = 0;
+    es.GetIntegerv(GL_STENCIL_BITS, &bits);
+    gl.stencil_ref = std::clamp(ref, 0, bits < 31 ? (1 << bits) - 1 : 0x7FFFFFFF);
     gl.stencil_value_mask = mask;
     es.StencilFunc(func, ref, mask);
 }

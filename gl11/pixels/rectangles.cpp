@@ -72,8 +72,10 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
         // Set bits take the raster colour.
         const std::vector<unsigned char> mask = bitmap_mask(bits, width, height);
         const float saved[2] = {gl.raster_position[0], gl.raster_position[1]};
-        gl.raster_position[0] -= xorig;
-        gl.raster_position[1] -= yorig;
+        // The bitmap's corner is a whole pixel: the raster position less
+        // the origin, rounded down.
+        gl.raster_position[0] = std::floor(saved[0] - xorig);
+        gl.raster_position[1] = std::floor(saved[1] - yorig);
         const float zoom[2] = {gl.pixel_zoom[0], gl.pixel_zoom[1]};
         gl.pixel_zoom[0] = gl.pixel_zoom[1] = 1;  // bitmaps are never zoomed
         float colour[4];
@@ -120,6 +122,15 @@ void copy_pixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
     es.PixelStorei(GL_PACK_ALIGNMENT, 1);
     es.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // Copied colours pass through the pixel transfer as drawn ones do.
+    for (std::size_t p = 0; p < rgba.size(); p += 4) {
+        float c[4];
+        for (int i = 0; i < 4; ++i) c[i] = rgba[p + i] / 255.0f;
+        apply_scale_and_bias(c);
+        for (int i = 0; i < 4; ++i)
+            rgba[p + i] =
+                static_cast<unsigned char>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255));
+    }
     shade(pixel_shading(), &rgba);
     draw_pixel_rectangle(rgba, width, height);
 }

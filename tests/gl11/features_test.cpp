@@ -135,6 +135,15 @@ TEST_F(Exact, RasterStateReadsBackAsSet) {
         {"depth mask", [] { glDepthMask(0); }, GL_DEPTH_WRITEMASK, {0}},
         {"stencil function", [] { glStencilFunc(GL_EQUAL, 3, 0x0F); }, GL_STENCIL_FUNC, {GL_EQUAL}},
         {"stencil reference", [] { glStencilFunc(GL_EQUAL, 3, 0x0F); }, GL_STENCIL_REF, {3}},
+        // Kept within what the 8-bit stencil buffer holds.
+        {"stencil reference below 0",
+         [] { glStencilFunc(GL_EQUAL, -2, 0x0F); },
+         GL_STENCIL_REF,
+         {0}},
+        {"stencil reference past the stencil's bits",
+         [] { glStencilFunc(GL_EQUAL, 300, 0x0F); },
+         GL_STENCIL_REF,
+         {255}},
         {"stencil value mask",
          [] { glStencilFunc(GL_EQUAL, 3, 0x0F); },
          GL_STENCIL_VALUE_MASK,
@@ -159,6 +168,21 @@ TEST_F(Exact, RasterStateReadsBackAsSet) {
          [] { glTexCoord3s(1, 2, 3); },
          GL_CURRENT_TEXTURE_COORDS,
          {1, 2, 3, 1}},
+        {"raster position",
+         [] { glRasterPos2f(0.5f, -0.5f); },
+         GL_CURRENT_RASTER_POSITION,
+         {48, 16}},
+        {"raster position valid",
+         [] { glRasterPos2f(0.5f, -0.5f); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {1}},
+        {"raster position outside the view volume",
+         [] { glRasterPos3f(0, 0, 2); },
+         GL_CURRENT_RASTER_POSITION_VALID,
+         {0}},
+        {"raster distance", [] { glRasterPos3f(0, 0, -0.5f); }, GL_CURRENT_RASTER_DISTANCE, {1}},
+        {"pixel zoom in x", [] { glPixelZoom(2, -1); }, GL_ZOOM_X, {2}},
+        {"pixel zoom in y", [] { glPixelZoom(2, -1); }, GL_ZOOM_Y, {-1}},
     };
     for (const StateCase& c : cases) {
         c.set();
@@ -528,14 +552,17 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     EXPECT_EQ(scale, 2.0f);
     const GLubyte half[4] = {128, 128, 128, 128};
     const int expected[4] = {192, 255, 230, 128};
-    // glReadPixels applies them as well: read with them off.
-    auto check = [&](const char* how) {
-        GLubyte pixel[4] = {};
+    auto without_transfer = [](auto call) {
         glPushAttrib(GL_PIXEL_MODE_BIT);
         for (GLenum name : {GL_RED_SCALE, GL_GREEN_SCALE}) glPixelTransferf(name, 1.0f);
         for (GLenum name : {GL_RED_BIAS, GL_BLUE_BIAS}) glPixelTransferf(name, 0.0f);
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        call();
         glPopAttrib();
+    };
+    // glReadPixels applies them as well: read with them off.
+    auto check = [&](const char* how) {
+        GLubyte pixel[4] = {};
+        without_transfer([&] { glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); });
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(pixel[i], expected[i], 1) << how << " component " << i;
     };
@@ -555,6 +582,12 @@ TEST_F(Exact, PixelTransferScalesAndBiasesImagesTakenIn) {
     glEnable(GL_TEXTURE_2D);
     fill_with_middle_texel();
     check("texture image");
+
+    // glCopyPixels of the corner onto itself, the raster position still there.
+    glDisable(GL_TEXTURE_2D);
+    without_transfer([&] { glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_BYTE, half); });
+    glCopyPixels(0, 0, 1, 1, GL_COLOR);
+    check("glCopyPixels");
     GLubyte read[4] = {};
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
     EXPECT_EQ(read[0], 255) << "glReadPixels: 0.75 * 2 - 0.25";

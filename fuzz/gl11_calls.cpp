@@ -1,0 +1,1511 @@
+// The operations the fuzzer's bytes pick from, with the tables of valid and
+// invalid arguments each one draws on. Every size the harness passes with a
+// pointer is capped (images to 64 x 64, counts to a few hundred) and every
+// pointer is one of the harness's own buffers, large enough for the largest
+// such call, so what an implementation reads or writes out of bounds is its
+// own fault. Calls OpenGL 1.1 departs from on ES 2 by design (gl11/gl11.h)
+// are not generated; those that only change the picture are flagged in
+// Departures for the harness to mask. glDrawBuffer and glReadBuffer are not
+// called: the fuzzer's EGL pbuffers are single-buffered, so Mesa's buffers
+// there are GL_FRONT, while the subset draws its ES surface as GL_BACK, as
+// it does a window.
+#include "gl11_calls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "gl11_polygons.h"
+
+namespace zelvar::fuzz {
+namespace {
+
+constexpr GLenum kBadEnum = 0x1234;
+
+// The harness's memory, kept for the whole run since OpenGL keeps the
+// array, selection and feedback pointers it is given.
+struct Buffers {
+    // The largest image read or written: 64 rows of 65 RGBA floats after
+    // 65 skipped rows and pixels.
+    static constexpr std::size_t kImageBytes = 160 * 1024;
+    alignas(16) unsigned char source[kImageBytes];
+    alignas(16) unsigned char packed[kImageBytes];
+    alignas(16) unsigned char arrays[64 * 1024];
+    GLubyte indices_ubyte[512];
+    GLushort indices_ushort[512];
+    GLuint indices_uint[512];
+    GLfloat points[2048];
+    GLuint selection[256];
+    GLfloat feedback[1024];
+    GLubyte stipple[128];
+    GLubyte list_names[64];
+};
+
+constexpr float kSpecialFloats[16] = {
+    std::numeric_limits<float>::quiet_NaN(),
+    std::numeric_limits<float>::infinity(),
+    -std::numeric_limits<float>::infinity(),
+    1e30f,
+    -1e30f,
+    1e-30f,
+    0.5f,
+    100.0f,
+    -100.0f,
+    1000.0f,
+    1.0f / 3,
+    std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::denorm_min(),
+    255.0f,
+    65535.0f,
+    -0.0f,
+};
+
+class Reader {
+  public:
+    Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool done() const { return at_ >= size_; }
+    uint8_t u8() { return at_ < size_ ? data_[at_++] : 0; }
+    template <typename T, std::size_t N>
+    T pick(const T (&table)[N]) {
+        return table[u8() % N];
+    }
+
+  private:
+    const uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+struct Model {
+    bool inside = false;   // between glBegin and glEnd as far as the harness can tell
+    GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
+    // The vertices of the quadrilaterals or polygon being specified
+    // (immediately or into a list), to tell whether each is convex.
+    GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
+    std::vector<Vertex4> polygon;
+};
+
+class Calls {
+  public:
+    Calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* trace)
+        : in(data, size), gl(gl), trace(trace) {}
+
+    Reader in;
+    const GlApi& gl;
+    Trace* trace;
+    Buffers& b = buffers();
+    Model model;
+    Departures& departures = trace->departures;
+    bool color_buffer_changed = false, popped = false;
+    // The colour buffer group's state set (glColorMask, glLogicOp, ...).
+    void note_color_buffer_state() {
+        color_buffer_changed = true;
+        if (popped) departures.color_mask_popped = true;
+    }
+
+    // A float argument: a step of 1/32 within [-4, 3.5), or a special value.
+    float f() {
+        const uint8_t code = in.u8();
+        if (code < kFirstSpecialFloat) return (code - 128) / 32.0f;
+        const float value = kSpecialFloats[code - kFirstSpecialFloat];
+        if (!std::isfinite(value)) departures.non_finite = true;
+        if (std::fabs(value) >= 1e30f) departures.huge_value = true;
+        return value;
+    }
+    void floats(float* out, int n) {
+        for (int i = 0; i < n; ++i) out[i] = f();
+    }
+    // A small integer, sometimes negative.
+    int small() { return static_cast<int>(in.u8() % 20) - 2; }
+
+    void answer(std::string what, std::vector<double> values, double tolerance = 0) {
+        trace->answers.push_back(
+            {trace->calls.size(), std::move(what), std::move(values), tolerance});
+    }
+    void check_error() {
+        if (model.inside) return;  // glGetError there is an error of its own
+        answer("glGetError", {static_cast<double>(gl.glGetError())});
+    }
+    void note_begin(GLenum mode) {
+        if (model.inside) return;  // an error: the primitive goes on
+        if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
+        const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
+        model.polygon_mode = polygons ? mode : 0;
+        model.polygon.clear();
+    }
+    void note_end() {
+        if (model.list_mode != GL_COMPILE) model.inside = false;
+        if (model.polygon_mode == GL_POLYGON) check_polygon(model.polygon);
+        model.polygon_mode = 0;
+    }
+    void check_polygon(const std::vector<Vertex4>& vertices) {
+        if (!convex_and_planar(vertices)) departures.not_convex = true;
+    }
+    // A vertex given to glVertex, for the polygon it belongs to.
+    void note_vertex(double x, double y, double z = 0, double w = 1) {
+        if (!model.polygon_mode) return;
+        auto& p = model.polygon;
+        p.push_back({x, y, z, w});
+        const std::size_t n = p.size();
+        if (model.polygon_mode == GL_QUADS && n % 4 == 0)
+            check_polygon({p[n - 4], p[n - 3], p[n - 2], p[n - 1]});
+        if (model.polygon_mode == GL_QUAD_STRIP && n >= 4 && n % 2 == 0)
+            check_polygon({p[n - 4], p[n - 3], p[n - 1], p[n - 2]});
+    }
+    // A colour, normal or texture coordinate set within a polygon: how it
+    // varies inside the polygon is the implementation's choice.
+    void note_value(const char* operation) {
+        const bool value = (std::strncmp(operation, "glColor", 7) == 0 ||
+                            std::strncmp(operation, "glNormal", 8) == 0 ||
+                            std::strncmp(operation, "glTexCoord", 10) == 0) &&
+                           !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
+                           !std::strstr(operation, "Material");
+        if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
+    }
+    // Vertices the harness does not follow (arrays, evaluators, lists) in
+    // polygons: whether those are convex is not known.
+    void note_unknown_vertices(GLenum mode) {
+        if (mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON)
+            departures.not_convex = true;
+    }
+    static Buffers& buffers() {
+        static Buffers* storage = new Buffers;
+        return *storage;
+    }
+};
+
+// -- tables of arguments ---------------------------------------------------
+
+// The invalid mode is none of any OpenGL version: Mesa's OpenGL takes
+// GL_POLYGON + 1 (GL_LINES_ADJACENCY, a later version's) where OpenGL 1.1
+// refuses it (gl11_expectations.txt).
+const GLenum kModes[] = {GL_POINTS,     GL_LINES,          GL_LINE_LOOP,    GL_LINE_STRIP,
+                         GL_TRIANGLES,  GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN, GL_QUADS,
+                         GL_QUAD_STRIP, GL_POLYGON,        kBadEnum};
+// glEnable's capabilities, without those ES 2 cannot draw (antialiasing) and
+// GL_COLOR_LOGIC_OP, which has an operation of its own.
+const GLenum kCapabilities[] = {GL_ALPHA_TEST,
+                                GL_AUTO_NORMAL,
+                                GL_BLEND,
+                                GL_CLIP_PLANE0,
+                                GL_CLIP_PLANE5,
+                                GL_COLOR_MATERIAL,
+                                GL_CULL_FACE,
+                                GL_DEPTH_TEST,
+                                GL_DITHER,
+                                GL_FOG,
+                                GL_LIGHT0,
+                                GL_LIGHT1,
+                                GL_LIGHT7,
+                                GL_LIGHTING,
+                                GL_LINE_STIPPLE,
+                                GL_MAP1_VERTEX_3,
+                                GL_MAP1_COLOR_4,
+                                GL_MAP2_VERTEX_3,
+                                GL_MAP2_VERTEX_4,
+                                GL_MAP2_TEXTURE_COORD_2,
+                                GL_MAP2_NORMAL,
+                                GL_NORMALIZE,
+                                GL_POLYGON_OFFSET_FILL,
+                                GL_POLYGON_OFFSET_LINE,
+                                GL_POLYGON_OFFSET_POINT,
+                                GL_POLYGON_STIPPLE,
+                                GL_SCISSOR_TEST,
+                                GL_STENCIL_TEST,
+                                GL_TEXTURE_1D,
+                                GL_TEXTURE_2D,
+                                GL_TEXTURE_GEN_S,
+                                GL_TEXTURE_GEN_T,
+                                GL_TEXTURE_GEN_Q,
+                                GL_VERTEX_ARRAY,
+                                kBadEnum,
+                                GL_CLIP_PLANE0 + 8};
+const GLenum kClientArrays[] = {
+    GL_VERTEX_ARRAY,    GL_NORMAL_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY,
+    GL_EDGE_FLAG_ARRAY, GL_INDEX_ARRAY,  GL_LIGHTING};
+const GLenum kCompare[] = {GL_NEVER,    GL_LESS,   GL_EQUAL,  GL_LEQUAL, GL_GREATER,
+                           GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS, kBadEnum};
+const GLenum kBlendFactors[] = {GL_ZERO,
+                                GL_ONE,
+                                GL_SRC_COLOR,
+                                GL_ONE_MINUS_SRC_COLOR,
+                                GL_DST_COLOR,
+                                GL_ONE_MINUS_DST_COLOR,
+                                GL_SRC_ALPHA,
+                                GL_ONE_MINUS_SRC_ALPHA,
+                                GL_DST_ALPHA,
+                                GL_ONE_MINUS_DST_ALPHA,
+                                GL_SRC_ALPHA_SATURATE,
+                                kBadEnum};
+const GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, kBadEnum};
+const GLenum kLogicOps[] = {GL_CLEAR, GL_AND,    GL_COPY,          GL_XOR,  GL_OR,  GL_NOR,
+                            GL_EQUIV, GL_INVERT, GL_COPY_INVERTED, GL_NAND, GL_SET, kBadEnum};
+const GLenum kFaces[] = {GL_FRONT, GL_BACK, GL_FRONT_AND_BACK, kBadEnum};
+const GLenum kPolygonModes[] = {GL_POINT, GL_LINE, GL_FILL, kBadEnum};
+const GLenum kMatrixModes[] = {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, kBadEnum};
+const GLenum kLights[] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT7, GL_LIGHT0 + 8};
+const GLenum kLightParameters[] = {GL_AMBIENT,
+                                   GL_DIFFUSE,
+                                   GL_SPECULAR,
+                                   GL_POSITION,
+                                   GL_SPOT_DIRECTION,
+                                   GL_SPOT_EXPONENT,
+                                   GL_SPOT_CUTOFF,
+                                   GL_CONSTANT_ATTENUATION,
+                                   GL_LINEAR_ATTENUATION,
+                                   GL_QUADRATIC_ATTENUATION,
+                                   kBadEnum};
+const GLenum kMaterialParameters[] = {GL_AMBIENT,       GL_DIFFUSE,   GL_SPECULAR,
+                                      GL_EMISSION,      GL_SHININESS, GL_AMBIENT_AND_DIFFUSE,
+                                      GL_COLOR_INDEXES, kBadEnum};
+const GLenum kFogParameters[] = {GL_FOG_MODE, GL_FOG_DENSITY, GL_FOG_START,
+                                 GL_FOG_END,  GL_FOG_COLOR,   kBadEnum};
+const GLenum kFogModes[] = {GL_LINEAR, GL_EXP, GL_EXP2, kBadEnum};
+const GLenum kHintTargets[] = {GL_FOG_HINT, GL_PERSPECTIVE_CORRECTION_HINT, GL_POINT_SMOOTH_HINT,
+                               kBadEnum};
+const GLenum kHints[] = {GL_FASTEST, GL_NICEST, GL_DONT_CARE, kBadEnum};
+const GLenum kShadeModels[] = {GL_FLAT, GL_SMOOTH, kBadEnum};
+const GLbitfield kClearMasks[] = {GL_COLOR_BUFFER_BIT,
+                                  GL_DEPTH_BUFFER_BIT,
+                                  GL_STENCIL_BUFFER_BIT,
+                                  GL_ACCUM_BUFFER_BIT,
+                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                                  0,
+                                  0x8000};
+const GLbitfield kAttribMasks[] = {GL_ALL_ATTRIB_BITS,
+                                   GL_CURRENT_BIT,
+                                   GL_ENABLE_BIT,
+                                   GL_LIGHTING_BIT,
+                                   GL_TRANSFORM_BIT,
+                                   GL_VIEWPORT_BIT,
+                                   GL_COLOR_BUFFER_BIT,
+                                   GL_DEPTH_BUFFER_BIT,
+                                   GL_TEXTURE_BIT,
+                                   GL_PIXEL_MODE_BIT,
+                                   GL_POLYGON_BIT,
+                                   GL_LIST_BIT,
+                                   GL_FOG_BIT | GL_LINE_BIT | GL_POINT_BIT,
+                                   0};
+const GLenum kDataTypes[] = {GL_UNSIGNED_BYTE, GL_BYTE,         GL_UNSIGNED_SHORT,
+                             GL_SHORT,         GL_UNSIGNED_INT, GL_INT,
+                             GL_FLOAT,         GL_BITMAP,       kBadEnum};
+const GLenum kColorFormats[] = {GL_RED,         GL_GREEN, GL_BLUE,      GL_ALPHA,
+                                GL_RGB,         GL_RGBA,  GL_LUMINANCE, GL_LUMINANCE_ALPHA,
+                                GL_COLOR_INDEX, kBadEnum};
+const GLenum kPixelFormats[] = {GL_RED,           GL_GREEN,
+                                GL_BLUE,          GL_ALPHA,
+                                GL_RGB,           GL_RGBA,
+                                GL_LUMINANCE,     GL_LUMINANCE_ALPHA,
+                                GL_COLOR_INDEX,   GL_DEPTH_COMPONENT,
+                                GL_STENCIL_INDEX, kBadEnum};
+const GLint kInternalFormats[] = {1,
+                                  2,
+                                  3,
+                                  4,
+                                  GL_RGB,
+                                  GL_RGBA,
+                                  GL_ALPHA,
+                                  GL_LUMINANCE,
+                                  GL_LUMINANCE_ALPHA,
+                                  GL_INTENSITY,
+                                  GL_RGB8,
+                                  GL_RGBA4,
+                                  GL_ALPHA8,
+                                  0,
+                                  5,
+                                  GL_RGB5_A1};
+// Image sides: at the limits of the harness's 64 x 64, not powers of two,
+// zero, negative and past any maximum texture size.
+const GLsizei kImageSides[] = {0, 1, 2, 3, 4, 5, 8, 16, 17, 31, 32, 64, -1, 1 << 20};
+// Pixel rectangles OpenGL has no size limit for stay within the harness's.
+const GLsizei kRectangleSides[] = {0, 1, 2, 3, 5, 8, 13, 16, 32, 64, -1};
+// Depth and stencil values the subset reads a bit at a time: kept small.
+const GLsizei kSlowSides[] = {0, 1, 2, 3, 8, -1};
+const GLint kLevels[] = {0, 0, 0, 1, 2, 4, -1, 31};
+const GLint kBorders[] = {0, 0, 0, 0, 2, -1};  // 1: borders are a documented departure
+const GLenum kTexture2dTargets[] = {GL_TEXTURE_2D, GL_TEXTURE_2D, GL_PROXY_TEXTURE_2D,
+                                    GL_TEXTURE_1D, kBadEnum};
+const GLenum kTexture1dTargets[] = {GL_TEXTURE_1D, GL_TEXTURE_1D, GL_PROXY_TEXTURE_1D,
+                                    GL_TEXTURE_2D, kBadEnum};
+const GLenum kTextureParameters[] = {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER,
+                                     GL_TEXTURE_WRAP_S,     GL_TEXTURE_WRAP_T,
+                                     GL_TEXTURE_PRIORITY,   kBadEnum};
+const GLenum kTextureValues[] = {GL_NEAREST,
+                                 GL_LINEAR,
+                                 GL_NEAREST_MIPMAP_NEAREST,
+                                 GL_LINEAR_MIPMAP_NEAREST,
+                                 GL_NEAREST_MIPMAP_LINEAR,
+                                 GL_LINEAR_MIPMAP_LINEAR,
+                                 GL_REPEAT,
+                                 GL_CLAMP,
+                                 0x812F /* GL_CLAMP_TO_EDGE */,
+                                 kBadEnum};
+const GLenum kTexEnvModes[] = {GL_MODULATE, GL_DECAL, GL_BLEND, GL_REPLACE, kBadEnum};
+const GLenum kTexGenCoords[] = {GL_S, GL_T, GL_R, GL_Q, kBadEnum};
+const GLenum kTexGenModes[] = {GL_OBJECT_LINEAR, GL_EYE_LINEAR, GL_SPHERE_MAP, kBadEnum};
+const GLint kStrides[] = {0, 0, 1, 3, 4, 8, 12, 16, 17, 24, 32, 64, -1};
+const GLenum kArrayTypes[] = {GL_SHORT, GL_INT,           GL_FLOAT, GL_DOUBLE,
+                              GL_BYTE,  GL_UNSIGNED_BYTE, kBadEnum};
+const GLenum kIndexTypes[] = {GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT, GL_UNSIGNED_INT, GL_INT};
+const GLenum kInterleavedFormats[] = {
+    GL_V2F,         GL_V3F,         GL_C4UB_V2F,        GL_C4UB_V3F,        GL_C3F_V3F,
+    GL_N3F_V3F,     GL_C4F_N3F_V3F, GL_T2F_V3F,         GL_T4F_V4F,         GL_T2F_C4UB_V3F,
+    GL_T2F_C3F_V3F, GL_T2F_N3F_V3F, GL_T2F_C4F_N3F_V3F, GL_T4F_C4F_N3F_V4F, kBadEnum};
+const GLenum kListModes[] = {GL_COMPILE, GL_COMPILE_AND_EXECUTE, kBadEnum};
+const GLenum kListTypes[] = {GL_UNSIGNED_BYTE, GL_BYTE,    GL_UNSIGNED_SHORT, GL_SHORT,
+                             GL_UNSIGNED_INT,  GL_INT,     GL_FLOAT,          GL_2_BYTES,
+                             GL_3_BYTES,       GL_4_BYTES, kBadEnum};
+const GLenum kPixelStores[] = {GL_UNPACK_ALIGNMENT,
+                               GL_UNPACK_ROW_LENGTH,
+                               GL_UNPACK_SKIP_ROWS,
+                               GL_UNPACK_SKIP_PIXELS,
+                               GL_UNPACK_SWAP_BYTES,
+                               GL_UNPACK_LSB_FIRST,
+                               GL_PACK_ALIGNMENT,
+                               GL_PACK_ROW_LENGTH,
+                               GL_PACK_SKIP_ROWS,
+                               GL_PACK_SKIP_PIXELS,
+                               GL_PACK_SWAP_BYTES,
+                               GL_PACK_LSB_FIRST,
+                               kBadEnum};
+const GLint kPixelStoreValues[] = {0, 1, 2, 3, 4, 8, 16, 64, 65, -1};
+// GL_MAP_STENCIL is left out: stencil maps are a documented departure.
+const GLenum kPixelTransfers[] = {GL_MAP_COLOR,  GL_INDEX_SHIFT, GL_INDEX_OFFSET, GL_RED_SCALE,
+                                  GL_GREEN_BIAS, GL_BLUE_SCALE,  GL_ALPHA_BIAS,   GL_DEPTH_SCALE,
+                                  GL_DEPTH_BIAS, kBadEnum};
+// GL_PIXEL_MAP_S_TO_S is left out for the same reason.
+const GLenum kPixelMaps[] = {
+    GL_PIXEL_MAP_I_TO_R, GL_PIXEL_MAP_I_TO_G, GL_PIXEL_MAP_I_TO_B, GL_PIXEL_MAP_I_TO_A,
+    GL_PIXEL_MAP_R_TO_R, GL_PIXEL_MAP_A_TO_A, GL_PIXEL_MAP_I_TO_I, kBadEnum};
+const GLsizei kPixelMapSizes[] = {0, 1, 2, 3, 4, 16, 64, 256, -1};
+const GLenum kCopyTypes[] = {GL_COLOR, GL_COLOR, GL_DEPTH, GL_STENCIL, kBadEnum};
+const GLenum kRenderModes[] = {GL_RENDER, GL_SELECT, GL_FEEDBACK, kBadEnum};
+const GLenum kFeedbackTypes[] = {
+    GL_2D, GL_3D, GL_3D_COLOR, GL_3D_COLOR_TEXTURE, GL_4D_COLOR_TEXTURE, kBadEnum};
+// No size 0: Mesa takes a selection or feedback buffer of size 0 for none
+// given and refuses glRenderMode, where OpenGL 1.1 enters the mode
+// (gl11_expectations.txt).
+const GLsizei kBufferSizes[] = {1, 4, 16, 64, 256, -1};
+const GLenum kMap1Targets[] = {GL_MAP1_VERTEX_3, GL_MAP1_VERTEX_4,        GL_MAP1_COLOR_4,
+                               GL_MAP1_NORMAL,   GL_MAP1_TEXTURE_COORD_2, GL_MAP2_VERTEX_3};
+const GLenum kMap2Targets[] = {GL_MAP2_VERTEX_3, GL_MAP2_VERTEX_4,        GL_MAP2_COLOR_4,
+                               GL_MAP2_NORMAL,   GL_MAP2_TEXTURE_COORD_2, GL_MAP1_VERTEX_3};
+// Orders up to the subset's documented 8, and past any maximum.
+const GLint kMapOrders[] = {1, 2, 3, 4, 8, 31, 0};
+const GLint kMapStrides[] = {0, 2, 3, 4, 5, 8, 13};
+const GLenum kMapQueries[] = {GL_COEFF, GL_ORDER, GL_DOMAIN, kBadEnum};
+const GLenum kEvalMeshModes[] = {GL_POINT, GL_LINE, GL_FILL, kBadEnum};
+
+// The glGet names compared at the end of every run and picked by the
+// mid-sequence query operation.
+const GLenum kQueries[] = {GL_CURRENT_COLOR,
+                           GL_CURRENT_NORMAL,
+                           GL_CURRENT_TEXTURE_COORDS,
+                           GL_CURRENT_RASTER_POSITION,
+                           GL_CURRENT_RASTER_POSITION_VALID,
+                           GL_CURRENT_RASTER_DISTANCE,
+                           GL_MODELVIEW_MATRIX,
+                           GL_PROJECTION_MATRIX,
+                           GL_TEXTURE_MATRIX,
+                           GL_MODELVIEW_STACK_DEPTH,
+                           GL_PROJECTION_STACK_DEPTH,
+                           GL_TEXTURE_STACK_DEPTH,
+                           GL_ATTRIB_STACK_DEPTH,
+                           GL_LIST_BASE,
+                           GL_LIST_INDEX,
+                           GL_LIST_MODE,
+                           GL_MATRIX_MODE,
+                           GL_VIEWPORT,
+                           GL_SCISSOR_BOX,
+                           GL_DEPTH_RANGE,
+                           GL_COLOR_CLEAR_VALUE,
+                           GL_DEPTH_CLEAR_VALUE,
+                           GL_STENCIL_CLEAR_VALUE,
+                           GL_ACCUM_CLEAR_VALUE,
+                           GL_DEPTH_FUNC,
+                           GL_BLEND_SRC,
+                           GL_BLEND_DST,
+                           GL_ALPHA_TEST_FUNC,
+                           GL_ALPHA_TEST_REF,
+                           GL_CULL_FACE_MODE,
+                           GL_FRONT_FACE,
+                           GL_SHADE_MODEL,
+                           GL_POLYGON_MODE,
+                           GL_LINE_WIDTH,
+                           GL_POINT_SIZE,
+                           GL_LINE_STIPPLE_PATTERN,
+                           GL_LINE_STIPPLE_REPEAT,
+                           GL_FOG_MODE,
+                           GL_FOG_DENSITY,
+                           GL_FOG_START,
+                           GL_FOG_END,
+                           GL_FOG_COLOR,
+                           GL_LIGHT_MODEL_AMBIENT,
+                           GL_LIGHT_MODEL_TWO_SIDE,
+                           GL_LIGHT_MODEL_LOCAL_VIEWER,
+                           GL_COLOR_MATERIAL_FACE,
+                           GL_COLOR_MATERIAL_PARAMETER,
+                           GL_STENCIL_FUNC,
+                           GL_STENCIL_REF,
+                           GL_STENCIL_VALUE_MASK,
+                           GL_STENCIL_FAIL,
+                           GL_STENCIL_PASS_DEPTH_FAIL,
+                           GL_STENCIL_PASS_DEPTH_PASS,
+                           GL_STENCIL_WRITEMASK,
+                           GL_COLOR_WRITEMASK,
+                           GL_DEPTH_WRITEMASK,
+                           GL_UNPACK_ALIGNMENT,
+                           GL_UNPACK_ROW_LENGTH,
+                           GL_UNPACK_SKIP_ROWS,
+                           GL_UNPACK_SKIP_PIXELS,
+                           GL_UNPACK_SWAP_BYTES,
+                           GL_UNPACK_LSB_FIRST,
+                           GL_PACK_ALIGNMENT,
+                           GL_PACK_ROW_LENGTH,
+                           GL_PACK_SKIP_ROWS,
+                           GL_PACK_SKIP_PIXELS,
+                           GL_TEXTURE_BINDING_2D,
+                           GL_TEXTURE_BINDING_1D,
+                           GL_RENDER_MODE,
+                           GL_NAME_STACK_DEPTH,
+                           GL_POLYGON_OFFSET_FACTOR,
+                           GL_POLYGON_OFFSET_UNITS,
+                           GL_ZOOM_X,
+                           GL_ZOOM_Y,
+                           GL_RED_SCALE,
+                           GL_GREEN_BIAS,
+                           GL_MAP_COLOR,
+                           GL_INDEX_SHIFT,
+                           GL_INDEX_OFFSET,
+                           GL_DEPTH_SCALE,
+                           GL_DEPTH_BIAS,
+                           GL_LOGIC_OP_MODE,
+                           GL_VERTEX_ARRAY_SIZE,
+                           GL_VERTEX_ARRAY_TYPE,
+                           GL_VERTEX_ARRAY_STRIDE,
+                           GL_COLOR_ARRAY_SIZE,
+                           GL_TEXTURE_COORD_ARRAY_STRIDE,
+                           GL_EDGE_FLAG,
+                           GL_MAP1_GRID_DOMAIN,
+                           GL_MAP1_GRID_SEGMENTS,
+                           GL_MAP2_GRID_DOMAIN,
+                           GL_MAP2_GRID_SEGMENTS,
+                           GL_PIXEL_MAP_I_TO_R_SIZE,
+                           GL_PIXEL_MAP_I_TO_I_SIZE,
+                           GL_MAX_ATTRIB_STACK_DEPTH,
+                           GL_MAX_MODELVIEW_STACK_DEPTH,
+                           GL_MAX_PROJECTION_STACK_DEPTH,
+                           GL_MAX_LIST_NESTING,
+                           GL_MAX_NAME_STACK_DEPTH,
+                           GL_MAX_LIGHTS,
+                           GL_MAX_PIXEL_MAP_TABLE,
+                           GL_BLEND,
+                           GL_DEPTH_TEST,
+                           GL_LIGHTING,
+                           GL_TEXTURE_2D,
+                           GL_CULL_FACE,
+                           GL_VERTEX_ARRAY,
+                           GL_COLOR_ARRAY};
+
+std::string query_name(const char* call, GLenum pname) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s(0x%04X)", call, pname);
+    return text;
+}
+
+// Tolerance per value type of pixel data: 8 levels of a byte, as the
+// picture tests allow.
+double pixel_tolerance(GLenum type) {
+    switch (type) {
+        case GL_UNSIGNED_BYTE:
+            return 8;
+        case GL_BYTE:
+            return 4;
+        case GL_UNSIGNED_SHORT:
+            return 8 * 257;
+        case GL_SHORT:
+            return 4 * 257;
+        case GL_UNSIGNED_INT:
+            return 8.0 * 16843009;
+        case GL_INT:
+            return 4.0 * 16843009;
+        case GL_FLOAT:
+            return 8 / 255.0;
+        default:
+            return 0;
+    }
+}
+
+// The harness buffer's bytes as values of TYPE, for comparing.
+std::vector<double> as_values(const unsigned char* bytes, std::size_t count, GLenum type) {
+    std::vector<double> values;
+    auto add = [&](auto sample) {
+        const std::size_t n = count / sizeof sample;
+        values.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::memcpy(&sample, bytes + i * sizeof sample, sizeof sample);
+            values.push_back(static_cast<double>(sample));
+        }
+    };
+    switch (type) {
+        case GL_BYTE:
+            add(GLbyte{});
+            break;
+        case GL_UNSIGNED_SHORT:
+            add(GLushort{});
+            break;
+        case GL_SHORT:
+            add(GLshort{});
+            break;
+        case GL_UNSIGNED_INT:
+            add(GLuint{});
+            break;
+        case GL_INT:
+            add(GLint{});
+            break;
+        case GL_FLOAT:
+            add(GLfloat{});
+            break;
+        default:
+            add(GLubyte{});
+            break;
+    }
+    return values;
+}
+
+// Fills BYTES with values of TYPE taken from the input, repeated.
+void fill(Calls& c, unsigned char* bytes, std::size_t size, GLenum type) {
+    float pattern[8];
+    for (float& v : pattern) v = c.f();
+    std::size_t i = 0;
+    auto put = [&](auto sample) {
+        for (std::size_t at = 0; at + sizeof sample <= size; at += sizeof sample, ++i) {
+            const float v = pattern[i % 8];
+            if (std::is_floating_point_v<decltype(sample)>) {
+                sample = static_cast<decltype(sample)>(v);
+            } else {
+                // Integers spread over the type's range.
+                const double scaled =
+                    std::isfinite(v) ? std::clamp(v / 4.0, -1.0, 1.0) * 0x7fffffff : 0.0;
+                sample = static_cast<decltype(sample)>(static_cast<int64_t>(scaled) >>
+                                                       (32 - 8 * sizeof sample));
+            }
+            std::memcpy(bytes + at, &sample, sizeof sample);
+        }
+    };
+    switch (type) {
+        case GL_SHORT:
+            put(GLshort{});
+            break;
+        case GL_INT:
+            put(GLint{});
+            break;
+        case GL_FLOAT:
+            put(GLfloat{});
+            break;
+        case GL_DOUBLE:
+            put(GLdouble{});
+            break;
+        default:
+            put(GLbyte{});
+            break;
+    }
+}
+
+// -- the operations --------------------------------------------------------
+
+struct Operation {
+    const char* name;
+    void (*run)(Calls&);
+};
+
+// OpenGL leaves the current colour, normal, texture coordinates and edge
+// flag indeterminate after glDrawArrays and glDrawElements (Mesa keeps them,
+// the subset takes the last element's): the harness sets them again.
+void restore_current_values(Calls& c) {
+    c.gl.glColor4f(1, 1, 1, 1);
+    c.gl.glNormal3f(0, 0, 1);
+    c.gl.glTexCoord4f(0, 0, 0, 1);
+    c.gl.glEdgeFlag(GL_TRUE);
+}
+
+void record_pixels(Calls& c, const char* what, GLenum format, GLenum type) {
+    const double tolerance = format == GL_STENCIL_INDEX ? 0 : pixel_tolerance(type);
+    c.answer(what, as_values(c.b.packed, sizeof c.b.packed, type), tolerance);
+}
+
+const Operation kOperations[] = {
+    // Immediate mode.
+    {"glBegin",
+     [](Calls& c) {
+         const GLenum mode = c.in.pick(kModes);
+         c.gl.glBegin(mode);
+         c.note_begin(mode);
+     }},
+    {"glEnd",
+     [](Calls& c) {
+         c.gl.glEnd();
+         c.note_end();
+     }},
+    {"glVertex2f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f();
+         c.note_vertex(x, y);
+         c.gl.glVertex2f(x, y);
+     }},
+    {"glVertex3f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f(), z = c.f();
+         c.note_vertex(x, y, z);
+         c.gl.glVertex3f(x, y, z);
+     }},
+    {"glVertex4f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f(), z = c.f(), w = c.f();
+         c.note_vertex(x, y, z, w);
+         c.gl.glVertex4f(x, y, z, w);
+     }},
+    {"glVertex2i",
+     [](Calls& c) {
+         const int x = c.small(), y = c.small();
+         c.note_vertex(x, y);
+         c.gl.glVertex2i(x, y);
+     }},
+    {"glVertex3d",
+     [](Calls& c) {
+         const double x = c.f(), y = c.f(), z = c.f();
+         c.note_vertex(x, y, z);
+         c.gl.glVertex3d(x, y, z);
+     }},
+    {"glVertex4s",
+     [](Calls& c) {
+         const auto x = static_cast<GLshort>(c.small()), y = static_cast<GLshort>(c.small()),
+                    z = static_cast<GLshort>(c.small());
+         c.note_vertex(x, y, z);
+         c.gl.glVertex4s(x, y, z, 1);
+     }},
+    {"glVertex3fv",
+     [](Calls& c) {
+         float v[3];
+         c.floats(v, 3);
+         c.note_vertex(v[0], v[1], v[2]);
+         c.gl.glVertex3fv(v);
+     }},
+    {"glColor3f", [](Calls& c) { c.gl.glColor3f(c.f(), c.f(), c.f()); }},
+    {"glColor4f", [](Calls& c) { c.gl.glColor4f(c.f(), c.f(), c.f(), c.f()); }},
+    {"glColor4ub", [](Calls& c) { c.gl.glColor4ub(c.in.u8(), c.in.u8(), c.in.u8(), c.in.u8()); }},
+    {"glColor3us",
+     [](Calls& c) { c.gl.glColor3us(c.in.u8() * 257, c.in.u8() * 257, c.in.u8() * 257); }},
+    {"glColor4d", [](Calls& c) { c.gl.glColor4d(c.f(), c.f(), c.f(), c.f()); }},
+    {"glColor3bv",
+     [](Calls& c) {
+         const GLbyte v[3] = {static_cast<GLbyte>(c.in.u8()), static_cast<GLbyte>(c.in.u8()),
+                              static_cast<GLbyte>(c.in.u8())};
+         c.gl.glColor3bv(v);
+     }},
+    {"glNormal3f", [](Calls& c) { c.gl.glNormal3f(c.f(), c.f(), c.f()); }},
+    {"glNormal3b",
+     [](Calls& c) {
+         c.gl.glNormal3b(static_cast<GLbyte>(c.in.u8()), static_cast<GLbyte>(c.in.u8()),
+                         static_cast<GLbyte>(c.in.u8()));
+     }},
+    {"glTexCoord1f", [](Calls& c) { c.gl.glTexCoord1f(c.f()); }},
+    {"glTexCoord2f", [](Calls& c) { c.gl.glTexCoord2f(c.f(), c.f()); }},
+    {"glTexCoord3d", [](Calls& c) { c.gl.glTexCoord3d(c.f(), c.f(), c.f()); }},
+    {"glTexCoord4f", [](Calls& c) { c.gl.glTexCoord4f(c.f(), c.f(), c.f(), c.f()); }},
+    {"glEdgeFlag", [](Calls& c) { c.gl.glEdgeFlag(c.in.u8() & 1); }},
+    {"glRectf", [](Calls& c) { c.gl.glRectf(c.f(), c.f(), c.f(), c.f()); }},
+    {"glRecti", [](Calls& c) { c.gl.glRecti(c.small(), c.small(), c.small(), c.small()); }},
+    // Material changes between the vertices of one primitive are a
+    // documented departure: glMaterial is made outside glBegin/glEnd and
+    // outside lists (which may be called inside).
+    {"glMaterialfv",
+     [](Calls& c) {
+         const GLenum face = c.in.pick(kFaces);
+         const GLenum pname = c.in.pick(kMaterialParameters);
+         float v[4];
+         c.floats(v, 4);
+         if (c.model.inside || c.model.list_mode) return;
+         c.gl.glMaterialfv(face, pname, v);
+     }},
+
+    // Client arrays: pointers into the harness's array buffer at odd
+    // offsets and strides. Between glBegin and glEnd, OpenGL 1.1 leaves the
+    // array state's commands undefined (an error may or may not be raised):
+    // they are not made there.
+    {"fill arrays",
+     [](Calls& c) { fill(c, c.b.arrays, sizeof c.b.arrays, c.in.pick(kArrayTypes)); }},
+    {"fill indices",
+     [](Calls& c) {
+         const uint8_t modulus = std::max<uint8_t>(1, c.in.u8());
+         const uint8_t step = c.in.u8();
+         for (std::size_t i = 0; i < 512; ++i) {
+             const auto v = static_cast<GLubyte>((i * step) % modulus);
+             c.b.indices_ubyte[i] = v;
+             c.b.indices_ushort[i] = v;
+             c.b.indices_uint[i] = v;
+         }
+     }},
+    {"glVertexPointer",
+     [](Calls& c) {
+         const GLint size = 1 + c.in.u8() % 4;
+         const GLenum type = c.in.pick(kArrayTypes);
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
+     }},
+    {"glColorPointer",
+     [](Calls& c) {
+         const GLint size = 2 + c.in.u8() % 3;
+         const GLenum type = c.in.pick(kArrayTypes);
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
+     }},
+    {"glNormalPointer",
+     [](Calls& c) {
+         const GLenum type = c.in.pick(kArrayTypes);
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
+     }},
+    {"glTexCoordPointer",
+     [](Calls& c) {
+         const GLint size = c.in.u8() % 5;
+         const GLenum type = c.in.pick(kArrayTypes);
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
+     }},
+    {"glEdgeFlagPointer",
+     [](Calls& c) {
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glEdgeFlagPointer(stride, c.b.arrays + c.in.u8() % 16);
+     }},
+    {"glEnableClientState",
+     [](Calls& c) {
+         const GLenum array = c.in.pick(kClientArrays);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glEnableClientState(array);
+     }},
+    {"glDisableClientState",
+     [](Calls& c) {
+         const GLenum array = c.in.pick(kClientArrays);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glDisableClientState(array);
+     }},
+    {"glInterleavedArrays",
+     [](Calls& c) {
+         const GLenum format = c.in.pick(kInterleavedFormats);
+         const GLint stride = c.in.pick(kStrides);
+         if (c.model.inside) return;  // undefined there
+         c.gl.glInterleavedArrays(format, stride, c.b.arrays + 4 * (c.in.u8() % 4));
+     }},
+    {"glDrawArrays",
+     [](Calls& c) {
+         const GLenum mode = c.in.pick(kModes);
+         const GLint first = c.in.u8() % 64;
+         const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         c.note_unknown_vertices(mode);
+         c.gl.glDrawArrays(mode, first, count);
+         restore_current_values(c);
+     }},
+    {"glDrawElements",
+     [](Calls& c) {
+         const GLenum mode = c.in.pick(kModes);
+         const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         const GLenum type = c.in.pick(kIndexTypes);
+         const void* indices = type == GL_UNSIGNED_BYTE    ? c.b.indices_ubyte
+                               : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
+                                                                 c.b.indices_ushort)
+                                                           : c.b.indices_uint;
+         c.note_unknown_vertices(mode);
+         c.gl.glDrawElements(mode, count, type, indices);
+         restore_current_values(c);
+     }},
+    {"glArrayElement",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glArrayElement(c.in.u8() % 200);
+     }},
+
+    // State.
+    {"glEnable",
+     [](Calls& c) {
+         const GLenum cap = c.in.pick(kCapabilities);
+         if (cap == GL_LIGHTING) c.departures.lighting = true;
+         if (cap >= GL_TEXTURE_GEN_S && cap <= GL_TEXTURE_GEN_Q) c.departures.texture_generation = true;
+         c.gl.glEnable(cap);
+     }},
+    {"glDisable", [](Calls& c) { c.gl.glDisable(c.in.pick(kCapabilities)); }},
+    {"glEnable(GL_COLOR_LOGIC_OP)",
+     [](Calls& c) {
+         c.departures.logic_op = true;
+         c.gl.glEnable(GL_COLOR_LOGIC_OP);
+     }},
+    {"glLogicOp", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glLogicOp(c.in.pick(kLogicOps)); }},
+    {"glIsEnabled",
+     [](Calls& c) {
+         const GLboolean on = c.gl.glIsEnabled(c.in.pick(kCapabilities));
+         c.answer("glIsEnabled", {static_cast<double>(on)});
+     }},
+    {"glAlphaFunc", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glAlphaFunc(c.in.pick(kCompare), c.f()); }},
+    {"glBlendFunc",
+     [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glBlendFunc(c.in.pick(kBlendFactors), c.in.pick(kBlendFactors)); }},
+    {"glDepthFunc", [](Calls& c) { c.gl.glDepthFunc(c.in.pick(kCompare)); }},
+    {"glDepthMask", [](Calls& c) { c.gl.glDepthMask(c.in.u8() & 1); }},
+    {"glDepthRange", [](Calls& c) { c.gl.glDepthRange(c.f(), c.f()); }},
+    {"glColorMask",
+     [](Calls& c) {
+         const uint8_t m = c.in.u8();
+         c.note_color_buffer_state();
+         c.gl.glColorMask(m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1);
+     }},
+    {"glStencilFunc",
+     [](Calls& c) { c.gl.glStencilFunc(c.in.pick(kCompare), c.small(), c.in.u8()); }},
+    {"glStencilOp",
+     [](Calls& c) {
+         c.gl.glStencilOp(c.in.pick(kStencilOps), c.in.pick(kStencilOps), c.in.pick(kStencilOps));
+     }},
+    {"glStencilMask", [](Calls& c) { c.gl.glStencilMask(c.in.u8()); }},
+    {"glCullFace", [](Calls& c) { c.gl.glCullFace(c.in.pick(kFaces)); }},
+    {"glFrontFace", [](Calls& c) { c.gl.glFrontFace(c.in.u8() & 1 ? GL_CW : GL_CCW); }},
+    {"glShadeModel", [](Calls& c) { c.gl.glShadeModel(c.in.pick(kShadeModels)); }},
+    {"glPolygonMode",
+     [](Calls& c) {
+         const GLenum face = c.in.pick(kFaces);
+         const GLenum mode = c.in.pick(kPolygonModes);
+         if (mode == GL_POINT || mode == GL_LINE) c.departures.polygon_not_filled = true;
+         c.gl.glPolygonMode(face, mode);
+     }},
+    {"glPolygonOffset", [](Calls& c) { c.gl.glPolygonOffset(c.f(), c.f()); }},
+    {"glLineWidth", [](Calls& c) { c.gl.glLineWidth(c.f()); }},
+    {"glPointSize", [](Calls& c) { c.gl.glPointSize(c.f()); }},
+    {"glLineStipple",
+     [](Calls& c) {
+         const GLint factor = c.small();
+         c.gl.glLineStipple(factor, static_cast<GLushort>(c.in.u8() * 257 ^ c.in.u8()));
+     }},
+    {"glPolygonStipple",
+     [](Calls& c) {
+         const uint8_t a = c.in.u8(), b = c.in.u8();
+         for (int i = 0; i < 128; ++i) c.b.stipple[i] = static_cast<GLubyte>(i & 4 ? a : b);
+         c.gl.glPolygonStipple(c.b.stipple);
+     }},
+    {"glGetPolygonStipple",
+     [](Calls& c) {
+         GLubyte out[128] = {};
+         c.gl.glGetPolygonStipple(out);
+         c.answer("glGetPolygonStipple", as_values(out, sizeof out, GL_UNSIGNED_BYTE));
+     }},
+    {"glScissor",
+     [](Calls& c) { c.gl.glScissor(c.small() * 4, c.small() * 4, c.small() * 4, c.small() * 4); }},
+    {"glViewport",
+     [](Calls& c) {
+         const int huge = c.in.u8() == 0 ? 1 << 20 : 0;
+         c.gl.glViewport(c.small() * 4, c.small() * 4, c.small() * 4 + huge, c.small() * 4);
+     }},
+    {"glClipPlane",
+     [](Calls& c) {
+         const GLenum plane = c.in.u8() & 1 ? GL_CLIP_PLANE0 + 8 : GL_CLIP_PLANE0 + c.in.u8() % 6;
+         double v[4];
+         for (double& x : v) x = c.f();
+         c.gl.glClipPlane(plane, v);
+     }},
+    {"glGetClipPlane",
+     [](Calls& c) {
+         double v[4] = {};
+         c.gl.glGetClipPlane(GL_CLIP_PLANE0 + c.in.u8() % 6, v);
+         c.answer("glGetClipPlane", {v[0], v[1], v[2], v[3]}, 1e-4);
+     }},
+    {"glHint", [](Calls& c) { c.gl.glHint(c.in.pick(kHintTargets), c.in.pick(kHints)); }},
+    {"glClear", [](Calls& c) { c.gl.glClear(c.in.pick(kClearMasks)); }},
+    {"glClearColor", [](Calls& c) { c.note_color_buffer_state();
+         c.gl.glClearColor(c.f(), c.f(), c.f(), c.f()); }},
+    {"glClearDepth", [](Calls& c) { c.gl.glClearDepth(c.f()); }},
+    {"glClearStencil", [](Calls& c) { c.gl.glClearStencil(c.small()); }},
+    {"glClearAccum", [](Calls& c) { c.gl.glClearAccum(c.f(), c.f(), c.f(), c.f()); }},
+    {"glFlush", [](Calls& c) { c.gl.glFlush(); }},
+    {"glFinish", [](Calls& c) { c.gl.glFinish(); }},
+
+    // Matrices.
+    {"glMatrixMode",
+     [](Calls& c) {
+         const GLenum mode = c.in.pick(kMatrixModes);
+         if (mode == GL_TEXTURE) c.departures.texture_matrix = true;
+         c.gl.glMatrixMode(mode);
+     }},
+    {"glPushMatrix", [](Calls& c) { c.gl.glPushMatrix(); }},
+    {"glPopMatrix", [](Calls& c) { c.gl.glPopMatrix(); }},
+    {"glLoadIdentity", [](Calls& c) { c.gl.glLoadIdentity(); }},
+    {"glLoadMatrixf",
+     [](Calls& c) {
+         float m[16];
+         c.floats(m, 16);
+         c.gl.glLoadMatrixf(m);
+     }},
+    {"glMultMatrixd",
+     [](Calls& c) {
+         double m[16];
+         for (double& x : m) x = c.f();
+         c.gl.glMultMatrixd(m);
+     }},
+    {"glRotatef", [](Calls& c) { c.gl.glRotatef(c.f() * 45, c.f(), c.f(), c.f()); }},
+    {"glTranslatef", [](Calls& c) { c.gl.glTranslatef(c.f(), c.f(), c.f()); }},
+    {"glScalef", [](Calls& c) { c.gl.glScalef(c.f(), c.f(), c.f()); }},
+    {"glFrustum",
+     [](Calls& c) { c.gl.glFrustum(c.f(), c.f(), c.f(), c.f(), c.f(), c.f() * 4); }},
+    {"glOrtho", [](Calls& c) { c.gl.glOrtho(c.f(), c.f(), c.f(), c.f(), c.f(), c.f()); }},
+
+    // Lighting and fog.
+    {"glLightfv",
+     [](Calls& c) {
+         const GLenum light = c.in.pick(kLights);
+         const GLenum pname = c.in.pick(kLightParameters);
+         float v[4];
+         c.floats(v, 4);
+         if (pname == GL_SPOT_CUTOFF && c.in.u8() & 1) v[0] = 180;
+         c.gl.glLightfv(light, pname, v);
+     }},
+    {"glGetLightfv",
+     [](Calls& c) {
+         float v[4] = {};
+         c.gl.glGetLightfv(c.in.pick(kLights), c.in.pick(kLightParameters), v);
+         c.answer("glGetLightfv", {v[0], v[1], v[2], v[3]}, 1e-4);
+     }},
+    {"glLightModelfv",
+     [](Calls& c) {
+         const uint8_t which = c.in.u8() % 4;
+         const GLenum pname = which == 0   ? GL_LIGHT_MODEL_AMBIENT
+                              : which == 1 ? GL_LIGHT_MODEL_LOCAL_VIEWER
+                              : which == 2 ? GL_LIGHT_MODEL_TWO_SIDE
+                                           : kBadEnum;
+         float v[4];
+         c.floats(v, 4);
+         if (pname == GL_LIGHT_MODEL_TWO_SIDE && v[0] != 0) c.departures.two_sided = true;
+         c.gl.glLightModelfv(pname, v);
+     }},
+    {"glColorMaterial",
+     [](Calls& c) {
+         c.gl.glColorMaterial(c.in.pick(kFaces), c.in.pick(kMaterialParameters));
+     }},
+    {"glGetMaterialfv",
+     [](Calls& c) {
+         float v[4] = {};
+         c.gl.glGetMaterialfv(c.in.u8() & 1 ? GL_FRONT : GL_BACK, c.in.pick(kMaterialParameters),
+                              v);
+         c.answer("glGetMaterialfv", {v[0], v[1], v[2], v[3]}, 1e-4);
+     }},
+    {"glFogfv",
+     [](Calls& c) {
+         const GLenum pname = c.in.pick(kFogParameters);
+         float v[4];
+         c.floats(v, 4);
+         if (pname == GL_FOG_MODE) v[0] = static_cast<float>(c.in.pick(kFogModes));
+         c.gl.glFogfv(pname, v);
+     }},
+    {"glFogi", [](Calls& c) { c.gl.glFogi(GL_FOG_MODE, static_cast<GLint>(c.in.pick(kFogModes))); }},
+
+    // Textures.
+    {"fill image",
+     [](Calls& c) { fill(c, c.b.source, sizeof c.b.source, c.in.pick(kArrayTypes)); }},
+    {"glBindTexture",
+     [](Calls& c) {
+         const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
+         c.gl.glBindTexture(target, c.in.u8() % 5);
+     }},
+    {"glDeleteTextures",
+     [](Calls& c) {
+         GLuint names[4];
+         for (GLuint& n : names) n = c.in.u8() % 6;
+         c.gl.glDeleteTextures(c.in.u8() % 5, names);
+     }},
+    // Which names glGenTextures and glGenLists return is the implementation's
+    // choice (and depends on what earlier inputs used): what is compared is
+    // that generated names are distinct and not yet textures, or are empty
+    // lists; they are deleted at once, so later calls cannot tell them.
+    {"glGenTextures",
+     [](Calls& c) {
+         GLuint names[4] = {};
+         const GLsizei n = c.in.u8() % 5;
+         c.gl.glGenTextures(n, names);
+         if (c.model.inside || n == 0 || names[0] == 0) return;
+         std::vector<double> found;
+         for (GLsizei i = 0; i < n; ++i) {
+             found.push_back(names[i] != 0 && std::count(names, names + i, names[i]) == 0);
+             found.push_back(c.gl.glIsTexture(names[i]));
+         }
+         c.answer("glGenTextures: new names, glIsTexture", found);
+         c.gl.glDeleteTextures(n, names);
+     }},
+    {"glIsTexture",
+     [](Calls& c) {
+         c.answer("glIsTexture", {static_cast<double>(c.gl.glIsTexture(c.in.u8() % 6))});
+     }},
+    {"glTexImage2D",
+     [](Calls& c) {
+         const GLenum target = c.in.pick(kTexture2dTargets);
+         const GLint level = c.in.pick(kLevels);
+         const GLint internal = c.in.pick(kInternalFormats);
+         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         const GLint border = c.in.pick(kBorders);
+         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         const bool null_pixels = c.in.u8() % 4 == 0;
+         if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
+         c.gl.glTexImage2D(target, level, internal, w, h, border, format, type,
+                           null_pixels ? nullptr : c.b.source);
+     }},
+    {"glTexSubImage2D",
+     [](Calls& c) {
+         const GLint level = c.in.pick(kLevels);
+         const GLint x = c.small(), y = c.small();
+         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         c.gl.glTexSubImage2D(GL_TEXTURE_2D, level, x, y, w, h, format, type, c.b.source);
+     }},
+    {"glTexImage1D",
+     [](Calls& c) {
+         const GLenum target = c.in.pick(kTexture1dTargets);
+         const GLint level = c.in.pick(kLevels);
+         const GLint internal = c.in.pick(kInternalFormats);
+         const GLsizei w = c.in.pick(kImageSides);
+         const GLint border = c.in.pick(kBorders);
+         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
+         c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.b.source);
+     }},
+    {"glTexSubImage1D",
+     [](Calls& c) {
+         const GLint level = c.in.pick(kLevels);
+         const GLint x = c.small();
+         const GLsizei w = c.in.pick(kRectangleSides);
+         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         c.gl.glTexSubImage1D(GL_TEXTURE_1D, level, x, w, format, type, c.b.source);
+     }},
+    {"glCopyTexImage2D",
+     [](Calls& c) {
+         const GLint level = c.in.pick(kLevels);
+         const GLint internal = c.in.pick(kInternalFormats);
+         const GLint x = c.small() * 3, y = c.small() * 3;
+         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         const GLint border = c.in.pick(kBorders);
+         if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
+         c.gl.glCopyTexImage2D(GL_TEXTURE_2D, level, internal, x, y, w, h, border);
+     }},
+    {"glCopyTexSubImage2D",
+     [](Calls& c) {
+         const GLint level = c.in.pick(kLevels);
+         const GLint xo = c.small(), yo = c.small(), x = c.small() * 3, y = c.small() * 3;
+         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         c.gl.glCopyTexSubImage2D(GL_TEXTURE_2D, level, xo, yo, x, y, w, h);
+     }},
+    {"glCopyTexImage1D",
+     [](Calls& c) {
+         const GLint internal = c.in.pick(kInternalFormats);
+         const GLsizei w = c.in.pick(kImageSides);
+         if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
+         c.gl.glCopyTexImage1D(GL_TEXTURE_1D, 0, internal, c.small(), c.small(), w, 0);
+     }},
+    {"glCopyTexSubImage1D",
+     [](Calls& c) {
+         c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, c.small(), c.small(), c.small(),
+                                  c.in.pick(kRectangleSides));
+     }},
+    {"glTexParameteri",
+     [](Calls& c) {
+         const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
+         const GLenum pname = c.in.pick(kTextureParameters);
+         const GLenum value = c.in.pick(kTextureValues);
+         if (pname == GL_TEXTURE_MIN_FILTER && value >= GL_NEAREST_MIPMAP_NEAREST &&
+             value <= GL_LINEAR_MIPMAP_LINEAR)
+             c.departures.mipmap_filter = true;
+         if (value == GL_CLAMP) c.departures.npot_or_clamp = true;
+         c.gl.glTexParameteri(target, pname, static_cast<GLint>(value));
+     }},
+    {"glTexParameterfv",
+     [](Calls& c) {
+         float v[4];
+         c.floats(v, 4);
+         c.gl.glTexParameterfv(GL_TEXTURE_2D, c.in.u8() & 1 ? GL_TEXTURE_BORDER_COLOR
+                                                             : GL_TEXTURE_PRIORITY,
+                               v);
+     }},
+    {"glGetTexParameteriv",
+     [](Calls& c) {
+         GLint v[4] = {};
+         c.gl.glGetTexParameteriv(GL_TEXTURE_2D, c.in.pick(kTextureParameters), v);
+         c.answer("glGetTexParameteriv", {double(v[0]), double(v[1]), double(v[2]), double(v[3])});
+     }},
+    {"glGetTexLevelParameteriv",
+     [](Calls& c) {
+         static const GLenum kNames[] = {GL_TEXTURE_WIDTH, GL_TEXTURE_HEIGHT,
+                                         GL_TEXTURE_INTERNAL_FORMAT, GL_TEXTURE_BORDER,
+                                         GL_TEXTURE_RED_SIZE, kBadEnum};
+         GLint v = -7;
+         const GLenum target = c.in.pick(kTexture2dTargets);
+         const GLint level = c.in.pick(kLevels);
+         c.gl.glGetTexLevelParameteriv(target, level, c.in.pick(kNames), &v);
+         c.answer("glGetTexLevelParameteriv", {static_cast<double>(v)});
+     }},
+    {"glGetTexImage",
+     [](Calls& c) {
+         const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
+         const GLint level = c.in.pick(kLevels);
+         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
+         c.gl.glGetTexImage(target, level, format, type, c.b.packed);
+         record_pixels(c, "glGetTexImage", format, type);
+     }},
+    {"glTexEnvi",
+     [](Calls& c) {
+         c.gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE,
+                        static_cast<GLint>(c.in.pick(kTexEnvModes)));
+     }},
+    {"glTexEnvfv",
+     [](Calls& c) {
+         float v[4];
+         c.floats(v, 4);
+         c.gl.glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, v);
+     }},
+    {"glTexGeni",
+     [](Calls& c) {
+         const GLenum coord = c.in.pick(kTexGenCoords);
+         c.gl.glTexGeni(coord, GL_TEXTURE_GEN_MODE, static_cast<GLint>(c.in.pick(kTexGenModes)));
+     }},
+    {"glTexGenfv",
+     [](Calls& c) {
+         const GLenum coord = c.in.pick(kTexGenCoords);
+         float v[4];
+         c.floats(v, 4);
+         c.gl.glTexGenfv(coord, c.in.u8() & 1 ? GL_OBJECT_PLANE : GL_EYE_PLANE, v);
+     }},
+
+    // Pixel rectangles and the pixel state.
+    {"glRasterPos2f", [](Calls& c) { c.gl.glRasterPos2f(c.f(), c.f()); }},
+    {"glRasterPos3f", [](Calls& c) { c.gl.glRasterPos3f(c.f(), c.f(), c.f()); }},
+    {"glRasterPos4f", [](Calls& c) { c.gl.glRasterPos4f(c.f(), c.f(), c.f(), c.f()); }},
+    {"glPixelZoom",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f();
+         if (x != std::round(x) || y != std::round(y)) c.departures.fractional_zoom = true;
+         c.gl.glPixelZoom(x, y);
+     }},
+    {"glPixelStorei",
+     [](Calls& c) {
+         c.gl.glPixelStorei(c.in.pick(kPixelStores), c.in.pick(kPixelStoreValues));
+     }},
+    {"glPixelTransferf",
+     [](Calls& c) {
+         const GLenum pname = c.in.pick(kPixelTransfers);
+         float v = c.f();
+         if (pname == GL_INDEX_SHIFT || pname == GL_INDEX_OFFSET || pname == GL_MAP_COLOR)
+             v = static_cast<float>(c.small());
+         c.gl.glPixelTransferf(pname, v);
+     }},
+    {"glPixelMapfv",
+     [](Calls& c) {
+         const GLenum map = c.in.pick(kPixelMaps);
+         const GLsizei size = c.in.pick(kPixelMapSizes);
+         float pattern[4];
+         c.floats(pattern, 4);
+         for (int i = 0; i < 256; ++i) c.b.points[i] = pattern[i % 4];
+         c.gl.glPixelMapfv(map, size, c.b.points);
+     }},
+    {"glGetPixelMapfv",
+     [](Calls& c) {
+         std::vector<float> out(256, -7);
+         c.gl.glGetPixelMapfv(c.in.pick(kPixelMaps), out.data());
+         c.answer("glGetPixelMapfv", std::vector<double>(out.begin(), out.end()), 1e-5);
+     }},
+    {"glDrawPixels",
+     [](Calls& c) {
+         const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
+         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         if (format == GL_STENCIL_INDEX && type == GL_BITMAP) return;  // a documented departure
+         c.departures.pixel_rectangle = true;
+         c.gl.glDrawPixels(w, h, format, type, c.b.source);
+     }},
+    {"glBitmap",
+     [](Calls& c) {
+         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         const float xorig = c.f(), yorig = c.f(), xmove = c.f() * 4, ymove = c.f() * 4;
+         c.departures.pixel_rectangle = true;
+         c.gl.glBitmap(w, h, xorig, yorig, xmove, ymove, c.b.source);
+     }},
+    {"glCopyPixels",
+     [](Calls& c) {
+         const GLenum type = c.in.pick(kCopyTypes);
+         const bool slow = type == GL_DEPTH || type == GL_STENCIL;
+         const GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         const GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         c.departures.pixel_rectangle = true;
+         c.gl.glCopyPixels(c.small() * 2, c.small() * 2, w, h, type);
+     }},
+    {"glReadPixels",
+     [](Calls& c) {
+         const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
+         const bool slow = format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX;
+         const GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         const GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         const GLint x = c.small() * 3, y = c.small() * 3;
+         // Colour indices cannot be read from an RGBA surface (and the
+         // subset has no colour index rendering).
+         std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
+         c.gl.glReadPixels(x, y, w, h, format, type, c.b.packed);
+         record_pixels(c, "glReadPixels", format, type);
+     }},
+
+    // Display lists.
+    {"glNewList",
+     [](Calls& c) {
+         const GLuint name = c.in.u8() % 9;
+         const GLenum mode = c.in.pick(kListModes);
+         c.gl.glNewList(name, mode);
+         if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode)
+             c.model.list_mode = mode;
+     }},
+    {"glEndList",
+     [](Calls& c) {
+         c.gl.glEndList();
+         if (!c.model.inside) c.model.list_mode = 0;
+     }},
+    {"glCallList",
+     [](Calls& c) {
+         const GLuint name = c.in.u8() % 10;
+         if (name == 0) c.departures.call_list_zero = true;
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glCallList(name);
+     }},
+    {"glCallLists",
+     [](Calls& c) {
+         const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
+         const GLenum type = c.in.pick(kListTypes);
+         for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glCallLists(n, type, c.b.list_names);
+     }},
+    {"glListBase", [](Calls& c) { c.gl.glListBase(c.in.u8() % 8); }},
+    {"glDeleteLists", [](Calls& c) { c.gl.glDeleteLists(c.in.u8() % 9, c.small()); }},
+    {"glGenLists",
+     [](Calls& c) {
+         // Which names come back is the implementation's choice; that some do is not.
+         const GLsizei range = c.small();
+         const GLuint base = c.gl.glGenLists(range);
+         c.answer("glGenLists is not 0", {static_cast<double>(base != 0)});
+         if (base == 0) return;
+         std::vector<double> lists;
+         for (GLsizei i = 0; i < range; ++i) lists.push_back(c.gl.glIsList(base + i));
+         c.answer("glIsList of the generated names", lists);
+         c.gl.glDeleteLists(base, range);
+     }},
+    {"glIsList",
+     [](Calls& c) { c.answer("glIsList", {static_cast<double>(c.gl.glIsList(c.in.u8() % 10))}); }},
+
+    // The attribute stack: pushes past its depth raise errors.
+    {"glPushAttrib", [](Calls& c) { c.gl.glPushAttrib(c.in.pick(kAttribMasks)); }},
+    {"glPopAttrib",
+     [](Calls& c) {
+         c.popped = true;
+         c.departures.color_mask_popped = c.color_buffer_changed;
+         c.gl.glPopAttrib();
+     }},
+
+    // Selection and feedback into the harness's buffers.
+    {"glSelectBuffer",
+     [](Calls& c) { c.gl.glSelectBuffer(c.in.pick(kBufferSizes), c.b.selection); }},
+    {"glFeedbackBuffer",
+     [](Calls& c) {
+         const GLsizei size = c.in.pick(kBufferSizes) * 4;
+         c.gl.glFeedbackBuffer(size, c.in.pick(kFeedbackTypes), c.b.feedback);
+     }},
+    {"glRenderMode",
+     [](Calls& c) {
+         GLint mode = 0;
+         c.gl.glGetIntegerv(GL_RENDER_MODE, &mode);
+         const GLint count = c.gl.glRenderMode(c.in.pick(kRenderModes));
+         c.answer(mode == GL_FEEDBACK ? "glRenderMode (from feedback)" : "glRenderMode",
+                  {static_cast<double>(count)});
+         const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+         if (mode == GL_SELECT) {
+             // Names exactly; window depths (scaled to 2^32 - 1) nearly.
+             c.answer("selection buffer",
+                      std::vector<double>(c.b.selection, c.b.selection + std::min<std::size_t>(n * 8, 256)),
+                      65536);
+         } else if (mode == GL_FEEDBACK) {
+             c.answer("feedback buffer",
+                      std::vector<double>(c.b.feedback, c.b.feedback + std::min<std::size_t>(n, 1024)),
+                      0.02);
+         }
+     }},
+    {"glInitNames", [](Calls& c) { c.gl.glInitNames(); }},
+    {"glPushName", [](Calls& c) { c.gl.glPushName(c.in.u8()); }},
+    {"glPopName", [](Calls& c) { c.gl.glPopName(); }},
+    {"glLoadName", [](Calls& c) { c.gl.glLoadName(c.in.u8()); }},
+    {"glPassThrough", [](Calls& c) { c.gl.glPassThrough(c.f()); }},
+
+    // Evaluators, their control points from the harness's buffer.
+    {"fill points",
+     [](Calls& c) {
+         float pattern[8];
+         c.floats(pattern, 8);
+         for (int i = 0; i < 2048; ++i) c.b.points[i] = pattern[i % 8] * (1 + (i % 5)) / 5;
+     }},
+    {"glMap1f",
+     [](Calls& c) {
+         const GLenum target = c.in.pick(kMap1Targets);
+         const float u1 = c.f(), u2 = c.f();
+         const GLint stride = c.in.pick(kMapStrides), order = c.in.pick(kMapOrders);
+         c.gl.glMap1f(target, u1, u2, stride, order, c.b.points);
+     }},
+    {"glMap2f",
+     [](Calls& c) {
+         const GLenum target = c.in.pick(kMap2Targets);
+         const float u1 = c.f(), u2 = c.f(), v1 = c.f(), v2 = c.f();
+         const GLint ustride = c.in.pick(kMapStrides) * 3, uorder = c.in.pick(kMapOrders);
+         const GLint vstride = c.in.pick(kMapStrides), vorder = c.in.pick(kMapOrders);
+         c.gl.glMap2f(target, u1, u2, ustride, uorder, v1, v2, vstride, vorder, c.b.points);
+     }},
+    {"glMapGrid1f", [](Calls& c) { c.gl.glMapGrid1f(c.small() * 4, c.f(), c.f()); }},
+    {"glMapGrid2f",
+     [](Calls& c) { c.gl.glMapGrid2f(c.small(), c.f(), c.f(), c.small(), c.f(), c.f()); }},
+    {"glEvalCoord1f",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalCoord1f(c.f());
+     }},
+    {"glEvalCoord2f",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalCoord2f(c.f(), c.f());
+     }},
+    {"glEvalPoint1",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalPoint1(c.small());
+     }},
+    {"glEvalPoint2",
+     [](Calls& c) {
+         c.note_unknown_vertices(c.model.polygon_mode);
+         c.gl.glEvalPoint2(c.small(), c.small());
+     }},
+    {"glEvalMesh1",
+     [](Calls& c) { c.gl.glEvalMesh1(c.in.pick(kEvalMeshModes), c.small(), c.small() * 4); }},
+    {"glEvalMesh2",
+     [](Calls& c) {
+         const GLenum mode = c.in.pick(kEvalMeshModes);
+         // A filled mesh is quadrilaterals of the evaluated surface.
+         if (mode == GL_FILL) c.note_unknown_vertices(GL_QUADS);
+         c.gl.glEvalMesh2(mode, c.small(), c.small(), c.small(), c.small());
+     }},
+    {"glGetMapfv",
+     [](Calls& c) {
+         std::vector<float> out(1024, -7);
+         c.gl.glGetMapfv(c.in.pick(kMap2Targets), c.in.pick(kMapQueries), out.data());
+         c.answer("glGetMapfv", std::vector<double>(out.begin(), out.end()), 1e-5);
+     }},
+
+    // Queries in the middle of a sequence.
+    {"glGetFloatv",
+     [](Calls& c) {
+         float v[16];
+         std::fill(v, v + 16, -7.0f);
+         const GLenum pname = c.in.pick(kQueries);
+         c.gl.glGetFloatv(pname, v);
+         c.answer(query_name("glGetFloatv", pname), std::vector<double>(v, v + 16), 1e-4);
+     }},
+    {"glGetIntegerv",
+     [](Calls& c) {
+         GLint v[16];
+         std::fill(v, v + 16, -7);
+         const GLenum pname = c.in.pick(kQueries);
+         c.gl.glGetIntegerv(pname, v);
+         c.answer(query_name("glGetIntegerv", pname), std::vector<double>(v, v + 16), 1);
+     }},
+    {"glGetBooleanv",
+     [](Calls& c) {
+         GLboolean v[16];
+         std::fill(v, v + 16, 7);
+         const GLenum pname = c.in.pick(kQueries);
+         c.gl.glGetBooleanv(pname, v);
+         c.answer(query_name("glGetBooleanv", pname), std::vector<double>(v, v + 16));
+     }},
+};
+
+constexpr std::size_t kOperationCount = sizeof kOperations / sizeof kOperations[0];
+
+// Every query of kQueries, answered by glGetFloatv, and the error after it.
+void final_queries(Calls& c) {
+    for (GLenum pname : kQueries) {
+        float v[16];
+        std::fill(v, v + 16, -7.0f);
+        c.gl.glGetFloatv(pname, v);
+        c.answer(query_name("final glGetFloatv", pname), std::vector<double>(v, v + 16), 1e-4);
+        c.check_error();
+    }
+}
+
+}  // namespace
+
+void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* trace) {
+    Calls c(data, size, gl, trace);
+    // A new surface's contents are undefined (Mesa's pbuffers may hold an
+    // earlier one's pixels): both start cleared to OpenGL's clear values.
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Selection and feedback buffers are given from the start: once given,
+    // a buffer cannot be taken back, so a reused context could not start
+    // without one (gl11_reset.cpp).
+    gl.glSelectBuffer(256, c.b.selection);
+    gl.glFeedbackBuffer(1024, GL_2D, c.b.feedback);
+    // Every array starts at the harness's array buffer, with OpenGL's
+    // initial sizes, types and strides: an array enabled without a pointer
+    // of its own would be read through a null pointer by both.
+    gl.glVertexPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glNormalPointer(GL_FLOAT, 0, c.b.arrays);
+    gl.glColorPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glTexCoordPointer(4, GL_FLOAT, 0, c.b.arrays);
+    gl.glEdgeFlagPointer(0, c.b.arrays);
+    gl.glGetError();
+    std::memset(&c.b, 0, sizeof c.b);
+    for (std::size_t i = 0; i < sizeof c.b.source; ++i)
+        c.b.source[i] = static_cast<unsigned char>(i * 151 + (i >> 8));
+    for (GLuint i = 0; i < 512; ++i)
+        c.b.indices_ubyte[i] = c.b.indices_ushort[i] = c.b.indices_uint[i] = i % 64;
+    // Floats in [-1, 1) until the sequence fills the arrays itself.
+    for (std::size_t i = 0; i < sizeof c.b.arrays / sizeof(float); ++i) {
+        const float v = static_cast<float>(static_cast<int>(i * 37 % 64) - 32) / 32;
+        std::memcpy(c.b.arrays + i * sizeof v, &v, sizeof v);
+    }
+    while (!c.in.done()) {
+        const Operation& op = kOperations[c.in.u8() % kOperationCount];
+        trace->calls.push_back(op.name);
+        op.run(c);
+        c.note_value(op.name);
+        c.check_error();
+    }
+    // Close what the sequence left open, then compare the state it left.
+    trace->calls.push_back("glEnd, glEndList, glEnd (closing)");
+    gl.glEnd();
+    gl.glEndList();
+    gl.glEnd();
+    gl.glGetError();
+    c.model = Model{};
+    trace->calls.push_back("final queries");
+    final_queries(c);
+}
+
+std::size_t operation_count() { return kOperationCount; }
+
+int operation_number(const char* name) {
+    for (std::size_t i = 0; i < kOperationCount; ++i)
+        if (std::strcmp(kOperations[i].name, name) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace zelvar::fuzz
