@@ -1,0 +1,22 @@
+// The OpenGL 1.1 workloads every peer draws: each sets up its own state
+// once on a fresh context, then draws frame after frame.
+#pragma once
+
+namespace peers {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+struct Workload {
+    const char* name;
+    const char* description;
+    void (*setup)();
+    void (*frame)(int frame);  // FRAME counts from 0
+};
+
+// Every workload, in the order the tables show them.
+extern const Workload kWorkloads[];
+extern const int kWorkloadCount;
+// The workload called NAME, or null.
+const Workload* find_workload(const char* name);
+
+}  // namespace peers
