@@ -33,7 +33,7 @@ function complaint(log, status) {
 async function picture(browser, server, program, frames, file) {
   const {page, log} = await open(browser, `${server.url}${pageOf(program)}?frames=${frames}`, program);
   try {
-    if (program !== 'zelvar-demo') await web.waitState(page, 'stopped');
+    await web.waitState(page, 'stopped');
     const status = await web.status(page);
     const why = complaint(log, status);
     if (why || Number(status.frames) < Math.min(frames, 3)) return `failed: ${why || `${status.frames || 0} frames`}`;
