@@ -43,8 +43,8 @@ std::string context_description() {
 #else
     const char* layer = "Mesa OpenGL";
 #endif
-    return std::string(layer) + " (" + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-           reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ")";
+    return std::string(layer) + " (" + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+           ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ")";
 }
 
 void finish_frame() { glFinish(); }

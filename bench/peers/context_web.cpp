@@ -22,7 +22,8 @@ void open_context() {
     attributes.depth = true;
     attributes.stencil = true;
     attributes.antialias = false;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = emscripten_webgl_create_context("#canvas", &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle =
+        emscripten_webgl_create_context("#canvas", &attributes);
     if (handle <= 0 || emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) {
         std::fprintf(stderr, "peers: cannot make a WebGL context on #canvas\n");
         std::exit(1);

@@ -42,7 +42,8 @@ void build_gear(float hole, float outer, float width, int teeth, float tooth_dep
     glBegin(GL_QUAD_STRIP);  // around the teeth: rising flank, top land, falling flank, root land
     for (int i = 0; i <= teeth; ++i) {
         const float a = i * step;
-        const float corners[4][2] = {{root, a}, {tip, a + quarter}, {tip, a + 2 * quarter}, {root, a + 3 * quarter}};
+        const float corners[4][2] = {
+            {root, a}, {tip, a + quarter}, {tip, a + 2 * quarter}, {root, a + 3 * quarter}};
         for (int c = 0; c < (i == teeth ? 1 : 4); ++c) {
             const float r = corners[c][0], angle = corners[c][1];
             glNormal3f(std::cos(angle), std::sin(angle), 0);

@@ -19,7 +19,8 @@ namespace {
 std::set<GLenum> errors;
 
 void collect_errors() {
-    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) errors.insert(error);
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        errors.insert(error);
 }
 
 bool write_ppm(const char* path, const std::vector<unsigned char>& rgb) {
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     std::error_code no_folder;
     std::filesystem::current_path(argv[1], no_folder);
     if (no_folder) {
-        std::fprintf(stderr, "peers: cannot enter \"%s\": %s\n", argv[1], no_folder.message().c_str());
+        std::fprintf(stderr, "peers: cannot enter \"%s\": %s\n", argv[1],
+                     no_folder.message().c_str());
         return 1;
     }
     const peers::Workload* workload = peers::find_workload(argv[2]);
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
     std::printf("fps=%.2f\n", frames / elapsed);
     if (!errors.empty()) {
         std::printf("errors=");
-        for (GLenum error : errors) std::printf("%s0x%04X", error == *errors.begin() ? "" : ",", error);
+        for (GLenum error : errors)
+            std::printf("%s0x%04X", error == *errors.begin() ? "" : ",", error);
         std::printf("\n");
     }
     std::fflush(stdout);

@@ -50,8 +50,8 @@ void solid_sphere(double radius, int slices, int stacks) {
         const double polar = kPi * stack / stacks;
         for (int slice = 0; slice <= slices; ++slice) {
             const double azimuth = 2 * kPi * slice / slices;
-            const double x = std::sin(polar) * std::cos(azimuth), y = std::sin(polar) * std::sin(azimuth),
-                         z = std::cos(polar);
+            const double x = std::sin(polar) * std::cos(azimuth),
+                         y = std::sin(polar) * std::sin(azimuth), z = std::cos(polar);
             mesh.add(radius * x, radius * y, radius * z, x, y, z);
         }
     }
@@ -67,7 +67,8 @@ void solid_torus(double inner, double outer, int sides, int rings) {
             const double nx = std::cos(theta) * std::cos(phi), ny = std::sin(theta) * std::cos(phi),
                          nz = std::sin(phi);
             const double distance = outer + inner * std::cos(phi);
-            mesh.add(std::cos(theta) * distance, std::sin(theta) * distance, inner * nz, nx, ny, nz);
+            mesh.add(std::cos(theta) * distance, std::sin(theta) * distance, inner * nz, nx, ny,
+                     nz);
         }
     }
     draw_grid(mesh, rings, sides);
@@ -75,18 +76,22 @@ void solid_torus(double inner, double outer, int sides, int rings) {
 
 void solid_cube(double size) {
     // Six faces of four corners each, as quads from one array.
-    static const GLfloat kNormals[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0},
-                                           {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    static const GLfloat kNormals[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                           {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     static const int kCorners[6][4][3] = {
-        {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}},     {{-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}, {-1, -1, -1}},
-        {{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}},     {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}},
-        {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},     {{-1, 1, -1}, {1, 1, -1}, {1, -1, -1}, {-1, -1, -1}},
+        {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}},
+        {{-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}, {-1, -1, -1}},
+        {{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}},
+        {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}},
+        {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
+        {{-1, 1, -1}, {1, 1, -1}, {1, -1, -1}, {-1, -1, -1}},
     };
     GLfloat positions[24][3], normals[24][3];
     for (int face = 0; face < 6; ++face)
         for (int corner = 0; corner < 4; ++corner)
             for (int axis = 0; axis < 3; ++axis) {
-                positions[face * 4 + corner][axis] = GLfloat(size / 2 * kCorners[face][corner][axis]);
+                positions[face * 4 + corner][axis] =
+                    GLfloat(size / 2 * kCorners[face][corner][axis]);
                 normals[face * 4 + corner][axis] = kNormals[face][axis];
             }
     glEnableClientState(GL_VERTEX_ARRAY);

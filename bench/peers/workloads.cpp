@@ -7,8 +7,8 @@
 #include <zelvar/zelvar.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "gears.h"
@@ -120,15 +120,17 @@ void arrays_setup() {
     for (int y = 0; y <= kGrid; ++y)
         for (int x = 0; x <= kGrid; ++x) {
             const float u = float(x) / kGrid, v = float(y) / kGrid;
-            grid_positions.insert(grid_positions.end(), {u * 2 - 1, v * 2 - 1, 0.1f * std::sin(u * 12) * std::cos(v * 12)});
+            grid_positions.insert(
+                grid_positions.end(),
+                {u * 2 - 1, v * 2 - 1, 0.1f * std::sin(u * 12) * std::cos(v * 12)});
             grid_normals.insert(grid_normals.end(), {-std::cos(u * 12), std::sin(v * 12), 2});
             grid_colours.insert(grid_colours.end(), {u, v, 1 - u, 1});
         }
     for (int y = 0; y < kGrid; ++y)
         for (int x = 0; x < kGrid; ++x) {
             const GLuint corner = GLuint(y * (kGrid + 1) + x);
-            grid_indices.insert(grid_indices.end(), {corner, corner + 1, corner + kGrid + 2,
-                                                     corner, corner + kGrid + 2, corner + kGrid + 1});
+            grid_indices.insert(grid_indices.end(), {corner, corner + 1, corner + kGrid + 2, corner,
+                                                     corner + kGrid + 2, corner + kGrid + 1});
         }
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
@@ -142,7 +144,8 @@ void arrays_frame(int frame) {
     glPushMatrix();
     glRotatef(-50, 1, 0, 0);
     glRotatef(float(frame), 0, 0, 1);
-    glDrawElements(GL_TRIANGLES, GLsizei(grid_indices.size()), GL_UNSIGNED_INT, grid_indices.data());
+    glDrawElements(GL_TRIANGLES, GLsizei(grid_indices.size()), GL_UNSIGNED_INT,
+                   grid_indices.data());
     glPopMatrix();
 }
 
@@ -174,7 +177,10 @@ void textured_frame(int frame) {
             const int kind = (x + y + frame) % 4;
             glBindTexture(GL_TEXTURE_2D, textures[kind]);
             // every other quad blended, every third modulated by its colour
-            if (kind % 2) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+            if (kind % 2)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, (x + y) % 3 ? GL_MODULATE : GL_REPLACE);
             glColor4f(1, 0.8f, 0.6f, 0.7f);
             const float left = x * 2.0f, bottom = y * 2.67f;
@@ -215,9 +221,15 @@ void glut_shapes_frame(int frame) {
         glRotatef(float(frame * 2 + i * 30), 1, 1, 0);
         glColor3f(0.3f + 0.05f * i, 0.8f - 0.05f * i, 0.5f);
         switch (i % 3) {
-            case 0: solid_sphere(1, 24, 16); break;
-            case 1: solid_torus(0.3, 0.9, 16, 24); break;
-            default: solid_cube(1.4); break;
+            case 0:
+                solid_sphere(1, 24, 16);
+                break;
+            case 1:
+                solid_torus(0.3, 0.9, 16, 24);
+                break;
+            default:
+                solid_cube(1.4);
+                break;
         }
         glPopMatrix();
     }
@@ -227,12 +239,16 @@ void glut_shapes_frame(int frame) {
 
 const Workload kWorkloads[] = {
     {"scene", "the demo's scene", scene_setup, scene_frame},
-    {"immediate", "4096 glBegin/glEnd quads, a colour per vertex", immediate_setup, immediate_frame},
+    {"immediate", "4096 glBegin/glEnd quads, a colour per vertex", immediate_setup,
+     immediate_frame},
     {"lit_lists", "a lit sphere display list called 64 times", lit_lists_setup, lit_lists_frame},
     {"arrays", "a lit, coloured 128 x 128 grid from client arrays", arrays_setup, arrays_frame},
-    {"textured", "768 textured quads, texture/blend/env changes between them", textured_setup, textured_frame},
-    {"depth_read", "the lit lists, then an 8 x 8 depth read (picking)", lit_lists_setup, depth_read_frame},
-    {"glut_shapes", "12 GLUT-style spheres, tori and cubes from client arrays", glut_shapes_setup, glut_shapes_frame},
+    {"textured", "768 textured quads, texture/blend/env changes between them", textured_setup,
+     textured_frame},
+    {"depth_read", "the lit lists, then an 8 x 8 depth read (picking)", lit_lists_setup,
+     depth_read_frame},
+    {"glut_shapes", "12 GLUT-style spheres, tori and cubes from client arrays", glut_shapes_setup,
+     glut_shapes_frame},
     {"gears", "three gears' display lists, drawn 4 times", gears_setup, gears_frame},
 };
 const int kWorkloadCount = sizeof kWorkloads / sizeof kWorkloads[0];
