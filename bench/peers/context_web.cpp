@@ -2,6 +2,7 @@
 // PEERS_LAYER_SUBSET the subset is bound to it; otherwise emscripten's
 // legacy GL emulation (linked with -sLEGACY_GL_EMULATION) draws on it.
 #include <GL/gl.h>
+#include <SDL/SDL.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
@@ -16,16 +17,12 @@
 namespace peers {
 
 void open_context() {
-    emscripten_set_canvas_element_size("#canvas", kWidth, kHeight);
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.depth = true;
-    attributes.stencil = true;
-    attributes.antialias = false;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle =
-        emscripten_webgl_create_context("#canvas", &attributes);
-    if (handle <= 0 || emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) {
-        std::fprintf(stderr, "peers: cannot make a WebGL context on #canvas\n");
+    // Through SDL, as the library's pages make theirs: the legacy emulation
+    // sets itself up only on a context made this way.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !SDL_SetVideoMode(kWidth, kHeight, 32, SDL_OPENGL)) {
+        std::fprintf(stderr, "peers: cannot make a WebGL context on #canvas: %s\n", SDL_GetError());
         std::exit(1);
     }
 #ifdef PEERS_LAYER_SUBSET

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The table of scripts/compare-legacy-emulation from what it collected in OUT:
-builds.txt ("PROGRAM built" or "PROGRAM failed MISSING..."), pages.txt (the
+builds.txt ("PROGRAM strict|supplied built" or "... failed MISSING...": the
+emulation's build as it is, and with bench/peers/legacy_missing.cpp), pages.txt (the
 lines of bench/peers/pages.js) and the pictures PROGRAM-{mesa,subset,legacy}.png.
 Usage: legacy_table.py OUT SECONDS ROUNDS FRAME PROGRAM..."""
 import os
@@ -13,10 +14,11 @@ from collections import defaultdict
 out, seconds, rounds, frame, programs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
 compare = os.path.join(os.path.dirname(__file__), "../../tests/web/compare_pictures.py")
 
-builds = {}
+builds, supplied_builds = {}, {}
 for line in open(f"{out}/builds.txt"):
-    program, state, *missing = line.split()
-    builds[program] = "yes" if state == "built" else "no: " + (", ".join(f"`{m}`" for m in missing) or "see its log")
+    program, variant, state, *missing = line.split()
+    verdict = "yes" if state == "built" else "does not link: " + (", ".join(f"`{m}`" for m in missing) or "see its log")
+    (builds if variant == "strict" else supplied_builds)[program] = verdict
 
 pictures, fps, failures = {}, defaultdict(list), {}
 for line in open(f"{out}/pages.txt"):
@@ -38,7 +40,7 @@ def spread(path):
 
 
 def draws(program, site):
-    if site == "legacy" and not builds.get(program, "").startswith("yes"):
+    if site == "legacy" and not supplied_builds.get(program, "").startswith("yes"):
         return "-"
     state = pictures.get((program, site), "not run")
     if state != "ok":
@@ -65,13 +67,18 @@ def rate(program, site):
     return "-"
 
 
+print("The emulation's pages run from the build that supplies what it lacks "
+      "(bench/peers/legacy_missing.cpp: GL_LIGHT_MODEL_LOCAL_VIEWER ignored).\n")
 print(f"Frame {frame} against Mesa's (largest channel mean of 255 / pixels more than 32 apart); "
       f"frames/s: medians of {rounds} rounds of {seconds} s, both builds in turn in one Chromium.\n")
 print("| program | builds on the emulation | draws: subset | draws: emulation | "
       "off Mesa: subset | off Mesa: emulation | frames/s: subset | frames/s: emulation |")
 print("|---|---|---|---|---|---|---|---|")
 for program in programs:
-    print(f"| {program} | {builds.get(program, '?')} | {draws(program, 'subset')} | {draws(program, 'legacy')} | "
+    built = builds.get(program, "?")
+    if supplied_builds.get(program, "yes") != "yes":
+        built += f"; with those supplied: {supplied_builds[program]}"
+    print(f"| {program} | {built} | {draws(program, 'subset')} | {draws(program, 'legacy')} | "
           f"{difference(program, 'subset')} | {difference(program, 'legacy')} | "
           f"{rate(program, 'subset')} | {rate(program, 'legacy')} |")
 for (program, site), why in sorted(failures.items()):

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::atof(argv[3]);
     peers::open_context();
-    workload->setup();
+    peers::set_up(*workload);
     collect_errors();
 
     // Three frames: past the first compilations and uploads; the third is the picture.
@@ -84,5 +84,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     std::fflush(stdout);
-    return 0;
+    // exit rather than return: in the browser, once main has waited for the
+    // image decoder (ASYNCIFY), its return no longer ends the program.
+    std::exit(0);
 }

@@ -32,7 +32,12 @@ async function main() {
           const url = `${server.url}index.html?layer=${layer}&workload=${workload}&seconds=${seconds}`;
           const {state, output} = await runPage(browser, url, 60000 + 1000 * Number(seconds));
           const figures = output.split('\n').filter(line => /^(fps|errors)=/.test(line)).join(' ');
-          const reason = output.split('\n').filter(line => /^(error|abort|stderr|exit)/.test(line))[0] || 'no figure';
+          // The program's own complaint first; the emulation's greeting is no reason.
+          const lines = output.split('\n');
+          const reason = lines.find(line => /missing function|unsupported/.test(line)) ||
+                         lines.find(line => /^(error|abort|exit)/.test(line)) ||
+                         lines.find(line => /^stderr/.test(line) && !/WARNING: using emscripten GL/.test(line)) ||
+                         'no figure';
           console.log(`${round} ${workload} ${layer} ` +
                       (state === 'done' && figures ? figures : `failed: ${reason.replace(/\s+/g, ' ').slice(0, 160)}`));
         }

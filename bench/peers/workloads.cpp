@@ -259,4 +259,11 @@ const Workload* find_workload(const char* name) {
     return nullptr;
 }
 
+void set_up(const Workload& workload) {
+    if (workload.setup == scene_setup)
+        scene_setup();
+    else
+        workload.setup();
+}
+
 }  // namespace peers

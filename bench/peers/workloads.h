@@ -18,5 +18,9 @@ extern const Workload kWorkloads[];
 extern const int kWorkloadCount;
 // The workload called NAME, or null.
 const Workload* find_workload(const char* name);
+// Sets WORKLOAD up. The scene's setup is called directly: in the browser it
+// waits for the image decoder, and ASYNCIFY (with ASYNCIFY_IGNORE_INDIRECT)
+// can wait only through direct calls.
+void set_up(const Workload& workload);
 
 }  // namespace peers
