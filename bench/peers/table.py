@@ -24,6 +24,9 @@ for side in ("native", "web"):
         errors = re.search(r"errors=(\S+)", rest)
         if errors:
             notes[key].add(f"GL errors {errors.group(1)}")
+        ended = re.search(r"ended-with-status=(\d+)", rest)
+        if ended:
+            notes[key].add(f"crashed at exit (status {ended.group(1)}) after its figure")
         if rest.startswith("failed"):
             notes[key].add(rest.strip()[:120])
 pictures = {}
