@@ -43,9 +43,11 @@ def draws(program, site):
     if site == "legacy" and not supplied_builds.get(program, "").startswith("yes"):
         return "-"
     state = pictures.get((program, site), "not run")
-    if state != "ok":
+    if not state.startswith("ok"):
         return "no (" + state.replace("failed: ", "")[:100] + ")"
-    return "yes" if spread(f"{out}/{program}-{site}.png") > 0.01 else "no (blank)"
+    said = state[len("ok"):].strip()
+    drawn = "yes" if spread(f"{out}/{program}-{site}.png") > 0.01 else "no (blank)"
+    return f"{drawn} {said}".strip()
 
 
 def difference(program, site):

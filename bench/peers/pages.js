@@ -15,23 +15,42 @@ function pageOf(program) {
   return program === 'zelvar-demo' ? 'index.html' : `examples/${program}/index.html`;
 }
 
-// Opens PROGRAM's page (the demo's questions answered No) and waits for it to start drawing.
+// Opens PROGRAM's page (the demo's questions answered No) and waits for it to
+// start drawing; a page that never does is closed and its complaint thrown.
 async function open(browser, url, program) {
   const opened = await web.openDemo(browser, url, program === 'zelvar-demo' ? ['no', 'no'] : []);
-  await opened.page.waitForFunction(() => Number(document.body.dataset.frames) >= 3 ||
-                                          ['stopped', 'failed'].includes(document.body.dataset.state),
-                                    {timeout: 60000});
+  try {
+    await opened.page.waitForFunction(() => Number(document.body.dataset.frames) >= 3 ||
+                                            ['stopped', 'failed'].includes(document.body.dataset.state),
+                                      {timeout: 20000});
+  } catch (error) {
+    await opened.page.close();
+    throw new Error(complaint(opened.log, {}) || `never drew 3 frames (${error.message.split('\n')[0]})`);
+  }
   return opened;
 }
 
+// What stopped the page: an uncaught error or a failed state.
 function complaint(log, status) {
-  const said = [...log.errors, ...log.console.filter(m => m.type === 'error').map(m => m.text)];
-  if (said.length) return said[0].replace(/\s+/g, ' ').slice(0, 160);
+  if (log.errors.length) return log.errors[0].replace(/\s+/g, ' ').slice(0, 160);
   return status.state === 'failed' ? `the page failed (${status.state})` : '';
 }
 
+// What the page said on the console while it drew on (its first error, the
+// emulation's greeting and WebGL's own warnings aside), for the table's notes.
+function remark(log) {
+  const said = log.console.filter(m => m.type === 'error' && !/WARNING: using emscripten GL|^WebGL:/.test(m.text));
+  return said.length ? ` (said: ${said[0].text.replace(/\s+/g, ' ').slice(0, 120)})` : '';
+}
+
 async function picture(browser, server, program, frames, file) {
-  const {page, log} = await open(browser, `${server.url}${pageOf(program)}?frames=${frames}`, program);
+  let opened;
+  try {
+    opened = await open(browser, `${server.url}${pageOf(program)}?frames=${frames}`, program);
+  } catch (error) {
+    return `failed: ${error.message}`;
+  }
+  const {page, log} = opened;
   try {
     await web.waitState(page, 'stopped');
     const status = await web.status(page);
@@ -40,7 +59,7 @@ async function picture(browser, server, program, frames, file) {
     const [width, height] = await page.evaluate(() => [document.getElementById('canvas').width,
                                                        document.getElementById('canvas').height]);
     fs.writeFileSync(file, await page.screenshot({clip: {x: 0, y: 0, width, height}, type: 'png'}));
-    return 'ok';
+    return 'ok' + remark(log);
   } catch (error) {
     return `failed: ${complaint(log, {}) || error.message.split('\n')[0]}`;
   } finally {
@@ -49,7 +68,13 @@ async function picture(browser, server, program, frames, file) {
 }
 
 async function frameRate(browser, server, program, seconds) {
-  const {page, log} = await open(browser, `${server.url}${pageOf(program)}`, program);
+  let opened;
+  try {
+    opened = await open(browser, `${server.url}${pageOf(program)}`, program);
+  } catch (error) {
+    return `failed: ${error.message}`;
+  }
+  const {page, log} = opened;
   try {
     const before = Number((await web.status(page)).frames || 0);
     await new Promise(resolve => setTimeout(resolve, seconds * 1000));
