@@ -11,10 +11,31 @@ set(SDL_INCLUDE_DIRS ${EMSCRIPTEN_SYSROOT}/include/SDL)
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${SDL_INCLUDE_DIRS})
 
-add_subdirectory(gl11)
-add_subdirectory(web-kit)
+# ZELVAR_WEB_GL=legacy-emulation builds the same pages on emscripten's legacy
+# GL emulation instead of the subset, to compare the two
+# (scripts/compare-legacy-emulation); what the emulation lacks stays
+# undefined at link time, unless ZELVAR_WEB_LEGACY_SUPPLIED supplies the few
+# functions the library calls that the emulation lacks
+# (bench/peers/legacy_missing.cpp), to see how the pages draw there.
+set(ZELVAR_WEB_GL subset CACHE STRING "OpenGL 1.1 in the browser: subset or legacy-emulation")
+option(ZELVAR_WEB_LEGACY_SUPPLIED "legacy-emulation: supply what the emulation lacks" OFF)
+if(ZELVAR_WEB_GL STREQUAL "legacy-emulation")
+  add_library(zelvar_gl11 STATIC ${PROJECT_SOURCE_DIR}/bench/peers/legacy_gl_binding.cpp)
+  if(ZELVAR_WEB_LEGACY_SUPPLIED)
+    target_sources(zelvar_gl11 PRIVATE ${PROJECT_SOURCE_DIR}/bench/peers/legacy_missing.cpp)
+  endif()
+  target_include_directories(zelvar_gl11 PUBLIC ${PROJECT_SOURCE_DIR}/gl11)
+  target_link_options(zelvar_gl11 INTERFACE "SHELL:-s LEGACY_GL_EMULATION=1")
+  # The emulation's own GLU (emscripten's few functions) stands in.
+  add_library(OpenGL::GLU ALIAS zelvar_gl11)
+elseif(ZELVAR_WEB_GL STREQUAL "subset")
+  add_subdirectory(gl11)
+  add_subdirectory(web-kit)
+  add_library(OpenGL::GLU ALIAS zelvar_glu)
+else()
+  message(FATAL_ERROR "ZELVAR_WEB_GL=${ZELVAR_WEB_GL}: the choices are subset and legacy-emulation")
+endif()
 add_library(OpenGL::GL ALIAS zelvar_gl11)
-add_library(OpenGL::GLU ALIAS zelvar_glu)
 
 # ---- The examples' pages --------------------------------------------------
 # Each example is built like the demo (the swap waits for the browser's next
