@@ -298,6 +298,10 @@ struct TexturePart {  // GL_TEXTURE_BIT, with the bound textures' parameters
     GLuint bound_texture_1d = 0;
     GLenum texture_env_mode = GL_MODULATE;
     float texture_env_color[4] = {0, 0, 0, 0};
+    // GL_RGB_SCALE and GL_ALPHA_SCALE: later OpenGL's, kept for glGetTexEnv.
+    // They scale only texture combiners, which the subset lacks, so they
+    // draw nothing.
+    float texture_env_scale[2] = {1, 1};
     std::array<TexGen, 4> texgen;
 };
 
@@ -470,6 +474,5 @@ std::size_t attrib_stack_depth();
 
 // Prints, once per feature, that FEATURE cannot be drawn over ES 2.
 void report_unsupported(const char* feature);
-
 
 }  // namespace zelvar::gl11

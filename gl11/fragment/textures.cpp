@@ -283,6 +283,12 @@ void texture_env(GLenum target, GLenum pname, const GLfloat* params) {
             gl.texture_env_color[i] = std::min(1.0f, std::max(0.0f, params[i]));
         return;
     }
+    if (pname == GL_RGB_SCALE || pname == GL_ALPHA_SCALE) {
+        if (params[0] != 1 && params[0] != 2 && params[0] != 4)
+            return record_error(GL_INVALID_VALUE);
+        gl.texture_env_scale[pname == GL_ALPHA_SCALE] = params[0];
+        return;
+    }
     if (pname != GL_TEXTURE_ENV_MODE) return record_error(GL_INVALID_ENUM);
     const GLenum mode = static_cast<GLenum>(params[0]);
     if (mode != GL_MODULATE && mode != GL_DECAL && mode != GL_BLEND && mode != GL_REPLACE)
@@ -576,19 +582,22 @@ void GLAPIENTRY glBindTexture(GLenum target, GLuint texture) {
     es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);
 }
 
+// The scalar forms refuse the border colour, but a list keeps them as their
+// vector forms, PARAM first and zeros after, which take it: as Mesa does.
 void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param) {
-    ZELVAR_COMPILED([=] { glTexParameteri(target, pname, param); });
+    const GLint v[4] = {param, 0, 0, 0};
+    if (recording()) return glTexParameteriv(target, pname, v);
     if (refused_inside_begin_end()) return;
-    const GLfloat value = static_cast<GLfloat>(param);
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
-    texture_parameter(target, pname, &value);
+    glTexParameteriv(target, pname, v);
 }
 
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
-    ZELVAR_COMPILED([=] { glTexParameterf(target, pname, param); });
+    const GLfloat v[4] = {param, 0, 0, 0};
+    if (recording()) return glTexParameterfv(target, pname, v);
     if (refused_inside_begin_end()) return;
     if (pname == GL_TEXTURE_BORDER_COLOR) return record_error(GL_INVALID_ENUM);
-    texture_parameter(target, pname, &param);
+    glTexParameterfv(target, pname, v);
 }
 
 void GLAPIENTRY glTexParameterfv(GLenum target, GLenum pname, const GLfloat* params) {
@@ -606,16 +615,13 @@ void GLAPIENTRY glTexParameteriv(GLenum target, GLenum pname, const GLint* param
 }
 
 void GLAPIENTRY glTexEnvi(GLenum target, GLenum pname, GLint param) {
-    ZELVAR_COMPILED([=] { glTexEnvi(target, pname, param); });
-    const GLfloat value = static_cast<GLfloat>(param);
-    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
-    texture_env(target, pname, &value);
+    const GLint v[4] = {param, 0, 0, 0};
+    glTexEnviv(target, pname, v);
 }
 
 void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
-    ZELVAR_COMPILED([=] { glTexEnvf(target, pname, param); });
-    if (pname == GL_TEXTURE_ENV_COLOR) return record_error(GL_INVALID_ENUM);
-    texture_env(target, pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    glTexEnvfv(target, pname, v);
 }
 
 void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
@@ -786,6 +792,8 @@ void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum pname, GLint* params) {
         *params = static_cast<GLint>(gl.texture_env_mode);
     } else if (pname == GL_TEXTURE_ENV_COLOR) {
         for (int i = 0; i < 4; ++i) params[i] = int_from_float_color(gl.texture_env_color[i]);
+    } else if (pname == GL_RGB_SCALE || pname == GL_ALPHA_SCALE) {
+        *params = static_cast<GLint>(gl.texture_env_scale[pname == GL_ALPHA_SCALE]);
     } else {
         record_error(GL_INVALID_ENUM);
     }
@@ -798,6 +806,8 @@ void GLAPIENTRY glGetTexEnvfv(GLenum target, GLenum pname, GLfloat* params) {
         *params = static_cast<GLfloat>(gl.texture_env_mode);
     } else if (pname == GL_TEXTURE_ENV_COLOR) {
         std::copy(gl.texture_env_color, gl.texture_env_color + 4, params);
+    } else if (pname == GL_RGB_SCALE || pname == GL_ALPHA_SCALE) {
+        *params = gl.texture_env_scale[pname == GL_ALPHA_SCALE];
     } else {
         record_error(GL_INVALID_ENUM);
     }

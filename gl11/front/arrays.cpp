@@ -112,6 +112,7 @@ void array_element(GLint i) {
 // of TYPES (a zero-terminated list), STRIDE not negative.
 void set_pointer(ClientArray& a, GLint size, GLint min_size, GLint max_size, GLenum type,
                  const GLenum* types, GLsizei stride, const void* pointer) {
+    if (refused_inside_begin_end()) return;
     if (size < min_size || size > max_size || stride < 0) return record_error(GL_INVALID_VALUE);
     bool known = false;
     for (const GLenum* t = types; *t; ++t) known = known || *t == type;
@@ -150,22 +151,32 @@ ClientArray* client_array(GLenum array) {
 
 bool valid_mode(GLenum mode) { return mode <= GL_POLYGON; }
 
-// Runs DRAW, an array draw. In a display list it is kept as one command
-// holding the vertices it read, refused inside glBegin/glEnd when the list
-// runs, as the draw itself would be.
+// Runs DRAW, an array draw, unless it is refused between glBegin and glEnd
+// or PROBLEM (an error its arguments make, or 0) stops it. In a display list
+// it is kept as one command holding the vertices it reads now, refused or
+// stopped when the list runs, as the draw itself would be.
 template <typename Draw>
-void array_draw(Draw draw) {
-    if (!recording()) return draw();
+void array_draw(GLenum problem, Draw draw) {
+    if (!recording()) {
+        if (refused_inside_begin_end()) return;
+        if (problem) return record_error(problem);
+        return draw();
+    }
     State::List outer;
     std::swap(outer, gl.list_commands);
-    draw();
+    const GLenum list_mode = gl.list_mode;
+    gl.list_mode = GL_COMPILE;  // collect the vertex commands without running them
+    if (!problem) draw();
+    gl.list_mode = list_mode;
     State::List inner;
     std::swap(inner, gl.list_commands);
     gl.list_commands = std::move(outer);
-    keep([inner = std::move(inner)] {
+    auto command = [problem, inner = std::move(inner)] {
         if (refused_inside_begin_end()) return;
-        for (const auto& command : inner) command();
-    });
+        if (problem) return record_error(problem);
+        for (const auto& vertex_command : inner) vertex_command();
+    };
+    if (!keep(command)) without_recording(command);
 }
 
 }  // namespace
@@ -205,6 +216,7 @@ void GLAPIENTRY glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const
 }
 
 void GLAPIENTRY glEdgeFlagPointer(GLsizei stride, const GLvoid* pointer) {
+    if (refused_inside_begin_end()) return;
     if (stride < 0) return record_error(GL_INVALID_VALUE);
     gl.edge_flag_array.stride = stride;
     gl.edge_flag_array.pointer = pointer;
@@ -215,10 +227,19 @@ void GLAPIENTRY glIndexPointer(GLenum type, GLsizei stride, const GLvoid* pointe
     set_pointer(gl.index_array, 1, 1, 1, type, kIndexTypes, stride, pointer);
 }
 
-void GLAPIENTRY glEnableClientState(GLenum array) { set_client_state(array, true); }
-void GLAPIENTRY glDisableClientState(GLenum array) { set_client_state(array, false); }
+// The client array commands run at once, never compiled, and like every
+// other command but the vertex ones are refused between glBegin and glEnd.
+void GLAPIENTRY glEnableClientState(GLenum array) {
+    if (refused_inside_begin_end()) return;
+    set_client_state(array, true);
+}
+void GLAPIENTRY glDisableClientState(GLenum array) {
+    if (refused_inside_begin_end()) return;
+    set_client_state(array, false);
+}
 
 void GLAPIENTRY glGetPointerv(GLenum pname, GLvoid** params) {
+    if (refused_inside_begin_end()) return;
     const GLenum arrays[] = {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY,        GL_COLOR_ARRAY,
                              GL_INDEX_ARRAY,  GL_TEXTURE_COORD_ARRAY, GL_EDGE_FLAG_ARRAY};
     const GLenum pointers[] = {GL_VERTEX_ARRAY_POINTER,        GL_NORMAL_ARRAY_POINTER,
@@ -235,10 +256,10 @@ void GLAPIENTRY glGetPointerv(GLenum pname, GLvoid** params) {
 void GLAPIENTRY glArrayElement(GLint i) { array_element(i); }
 
 void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
-    if (refused_inside_begin_end()) return;
-    if (!valid_mode(mode)) return record_error(GL_INVALID_ENUM);
-    if (count < 0 || first < 0) return record_error(GL_INVALID_VALUE);
-    array_draw([=] {
+    const GLenum problem = !valid_mode(mode)        ? GL_INVALID_ENUM
+                           : count < 0 || first < 0 ? GL_INVALID_VALUE
+                                                    : 0;
+    array_draw(problem, [=] {
         if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
         begin(mode);
         for (GLsizei k = 0; k < count; ++k) array_element(first + k);
@@ -247,12 +268,13 @@ void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
 }
 
 void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
-    if (refused_inside_begin_end()) return;
-    if (!valid_mode(mode)) return record_error(GL_INVALID_ENUM);
-    if (count < 0) return record_error(GL_INVALID_VALUE);
-    if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
-        return record_error(GL_INVALID_ENUM);
-    array_draw([=] {
+    const bool index_type =
+        type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT;
+    const GLenum problem = !valid_mode(mode) ? GL_INVALID_ENUM
+                           : count < 0       ? GL_INVALID_VALUE
+                           : !index_type     ? GL_INVALID_ENUM
+                                             : 0;
+    array_draw(problem, [=] {
         if (!gl.vertex_array.enabled) return;
         begin(mode);
         const auto* bytes = static_cast<const unsigned char*>(indices);

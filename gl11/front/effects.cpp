@@ -122,11 +122,16 @@ extern "C" {
 
 void GLAPIENTRY glAlphaFunc(GLenum func, GLclampf ref) { alpha_func(func, ref); }
 
+// The scalar forms give PARAM as the first value of any parameter, the
+// others zero, as Mesa does.
 void GLAPIENTRY glFogf(GLenum pname, GLfloat param) {
-    if (pname == GL_FOG_COLOR) return record_error(GL_INVALID_ENUM);
-    fog(pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    fog(pname, v);
 }
-void GLAPIENTRY glFogi(GLenum pname, GLint param) { glFogf(pname, static_cast<GLfloat>(param)); }
+void GLAPIENTRY glFogi(GLenum pname, GLint param) {
+    const GLint v[4] = {param, 0, 0, 0};
+    glFogiv(pname, v);
+}
 void GLAPIENTRY glFogfv(GLenum pname, const GLfloat* params) { fog(pname, params); }
 void GLAPIENTRY glFogiv(GLenum pname, const GLint* params) {
     GLfloat v[4] = {static_cast<GLfloat>(params[0]), 0, 0, 0};
@@ -147,20 +152,19 @@ void GLAPIENTRY glGetClipPlane(GLenum plane, GLdouble* equation) {
               equation);
 }
 
+// The scalar forms give PARAM as the first value of any parameter, the
+// others zero, as Mesa does.
 void GLAPIENTRY glTexGeni(GLenum coord, GLenum pname, GLint param) {
-    if (refused_inside_begin_end()) return;
-    if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
-    texgen_values(coord, pname, &param);
+    const GLint v[4] = {param, 0, 0, 0};
+    texgen_values(coord, pname, v);
 }
 void GLAPIENTRY glTexGenf(GLenum coord, GLenum pname, GLfloat param) {
-    if (refused_inside_begin_end()) return;
-    if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
-    texgen_values(coord, pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    texgen_values(coord, pname, v);
 }
 void GLAPIENTRY glTexGend(GLenum coord, GLenum pname, GLdouble param) {
-    if (refused_inside_begin_end()) return;
-    if (pname != GL_TEXTURE_GEN_MODE) return record_error(GL_INVALID_ENUM);
-    texgen_values(coord, pname, &param);
+    const GLdouble v[4] = {param, 0, 0, 0};
+    texgen_values(coord, pname, v);
 }
 void GLAPIENTRY glTexGeniv(GLenum coord, GLenum pname, const GLint* params) {
     texgen_values(coord, pname, params);

@@ -20,12 +20,6 @@ Light* light_named(GLenum name) {
 
 void copy4(float* dst, const float* src) { std::copy(src, src + 4, dst); }
 
-bool scalar_light_parameter(GLenum pname) {
-    return pname == GL_SPOT_EXPONENT || pname == GL_SPOT_CUTOFF ||
-           pname == GL_CONSTANT_ATTENUATION || pname == GL_LINEAR_ATTENUATION ||
-           pname == GL_QUADRATIC_ATTENUATION;
-}
-
 bool is_color(GLenum pname) {
     return pname == GL_AMBIENT || pname == GL_DIFFUSE || pname == GL_SPECULAR ||
            pname == GL_EMISSION || pname == GL_AMBIENT_AND_DIFFUSE ||
@@ -249,15 +243,16 @@ void GLAPIENTRY glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
     set_light(light, pname, params);
 }
 
+// The scalar forms give PARAM as the first value of any parameter, the
+// others zero, as Mesa does.
 void GLAPIENTRY glLightf(GLenum light, GLenum pname, GLfloat param) {
-    ZELVAR_COMPILED([=] { glLightf(light, pname, param); });
-    if (!scalar_light_parameter(pname)) return record_error(GL_INVALID_ENUM);
-    set_light(light, pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    glLightfv(light, pname, v);
 }
 
 void GLAPIENTRY glLighti(GLenum light, GLenum pname, GLint param) {
-    ZELVAR_COMPILED([=] { glLighti(light, pname, param); });
-    glLightf(light, pname, static_cast<GLfloat>(param));
+    const GLint v[4] = {param, 0, 0, 0};
+    glLightiv(light, pname, v);
 }
 
 void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
@@ -268,15 +263,13 @@ void GLAPIENTRY glLightModelfv(GLenum pname, const GLfloat* params) {
 }
 
 void GLAPIENTRY glLightModelf(GLenum pname, GLfloat param) {
-    ZELVAR_COMPILED([=] { glLightModelf(pname, param); });
-    if (refused_inside_begin_end()) return;
-    if (pname == GL_LIGHT_MODEL_AMBIENT) return record_error(GL_INVALID_ENUM);
-    set_light_model(pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    glLightModelfv(pname, v);
 }
 
 void GLAPIENTRY glLightModeli(GLenum pname, GLint param) {
-    ZELVAR_COMPILED([=] { glLightModeli(pname, param); });
-    glLightModelf(pname, static_cast<GLfloat>(param));
+    const GLint v[4] = {param, 0, 0, 0};
+    glLightModeliv(pname, v);
 }
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
@@ -287,9 +280,8 @@ void GLAPIENTRY glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
 }
 
 void GLAPIENTRY glMaterialf(GLenum face, GLenum pname, GLfloat param) {
-    ZELVAR_COMPILED([=] { glMaterialf(face, pname, param); });
-    if (pname != GL_SHININESS) return record_error(GL_INVALID_ENUM);
-    material(face, pname, &param);
+    const GLfloat v[4] = {param, 0, 0, 0};
+    glMaterialfv(face, pname, v);
 }
 
 void GLAPIENTRY glColorMaterial(GLenum face, GLenum mode) {
@@ -317,7 +309,8 @@ void GLAPIENTRY glLightModeliv(GLenum pname, const GLint* params) {
 }
 
 void GLAPIENTRY glMateriali(GLenum face, GLenum pname, GLint param) {
-    glMaterialf(face, pname, static_cast<GLfloat>(param));
+    const GLint v[4] = {param, 0, 0, 0};
+    glMaterialiv(face, pname, v);
 }
 
 void GLAPIENTRY glMaterialiv(GLenum face, GLenum pname, const GLint* params) {

@@ -32,6 +32,7 @@ void GLAPIENTRY glDrawBuffer(GLenum mode) {
 // single-buffered surface; on a double-buffered one ES 2 cannot read the
 // front, so reads come from the back (the picture being drawn).
 void GLAPIENTRY glReadBuffer(GLenum mode) {
+    ZELVAR_COMPILED([=] { glReadBuffer(mode); });
     if (refused_inside_begin_end()) return;
     switch (mode) {
         case GL_FRONT:

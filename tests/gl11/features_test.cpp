@@ -342,6 +342,108 @@ TEST_F(Exact, NewCommandsRefuseWhatOpenGlRefuses) {
     }
 }
 
+// A command between glBegin and glEnd: refused with GL_INVALID_OPERATION
+// unless OpenGL allows it there (INSIDE is then GL_NO_ERROR), whether called
+// or, when COMPILED, run from a list; outside it gives OUTSIDE.
+struct BeginEndCase {
+    const char* what;
+    std::function<void()> call;
+    GLenum inside;
+    bool compiled;
+    GLenum outside = GL_NO_ERROR;
+};
+
+TEST_F(Exact, CommandsBetweenBeginAndEndAreRefusedUnlessOpenGlAllowsThem) {
+    static const GLuint indices[1] = {0};
+    static const GLfloat vertex[2] = {0, 0};
+    static GLvoid* pointer = nullptr;
+    const GLenum refused = GL_INVALID_OPERATION;
+    const BeginEndCase cases[] = {
+        {"glDrawArrays", [] { glDrawArrays(GL_POINTS, 0, 1); }, refused, true},
+        {"glDrawElements", [] { glDrawElements(GL_POINTS, 1, GL_UNSIGNED_INT, indices); }, refused,
+         true},
+        {"glReadBuffer", [] { glReadBuffer(GL_FRONT); }, refused, true},
+        {"glVertexPointer", [] { glVertexPointer(2, GL_FLOAT, 0, vertex); }, refused, false},
+        {"glNormalPointer", [] { glNormalPointer(GL_FLOAT, 0, vertex); }, refused, false},
+        {"glColorPointer", [] { glColorPointer(4, GL_FLOAT, 0, vertex); }, refused, false},
+        {"glTexCoordPointer", [] { glTexCoordPointer(2, GL_FLOAT, 0, vertex); }, refused, false},
+        {"glEdgeFlagPointer", [] { glEdgeFlagPointer(0, vertex); }, refused, false},
+        {"glIndexPointer of bytes (not an index type)", [] { glIndexPointer(GL_BYTE, 0, vertex); },
+         refused, false, GL_INVALID_ENUM},
+        {"glEnableClientState", [] { glEnableClientState(GL_INDEX_ARRAY); }, refused, false},
+        {"glDisableClientState", [] { glDisableClientState(GL_INDEX_ARRAY); }, refused, false},
+        {"glGetPointerv", [] { glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer); }, refused, false},
+        // The scalar forms take parameters of several values too.
+        {"glMaterialf of the ambient colour", [] { glMaterialf(GL_FRONT, GL_AMBIENT, 0); },
+         GL_NO_ERROR, true},
+        {"glMateriali of the ambient colour", [] { glMateriali(GL_FRONT, GL_AMBIENT, 0); },
+         GL_NO_ERROR, true},
+        {"glLightf of the position", [] { glLightf(GL_LIGHT0, GL_POSITION, 0); }, refused, true},
+        {"glLightModelf of the ambient colour", [] { glLightModelf(GL_LIGHT_MODEL_AMBIENT, 0); },
+         refused, true},
+        {"glLightModeli of the ambient colour", [] { glLightModeli(GL_LIGHT_MODEL_AMBIENT, 0); },
+         refused, true},
+        {"glTexEnvf of the alpha scale", [] { glTexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, 1); },
+         refused, true},
+        {"glTexEnvi of the colour", [] { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, 0); },
+         refused, true},
+        // Refused outside but taken in a list (see below).
+        {"glTexParameterf of the border colour",
+         [] { glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, 0); }, refused, true,
+         GL_INVALID_ENUM},
+        {"glTexParameteri of the border colour",
+         [] { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, 0); }, refused, true,
+         GL_INVALID_ENUM},
+        {"glTexGend of the object plane", [] { glTexGend(GL_S, GL_OBJECT_PLANE, 0); }, refused,
+         true},
+        {"glFogf of the colour", [] { glFogf(GL_FOG_COLOR, 0); }, refused, true},
+    };
+    const auto expected = [](GLenum error) {
+        return error == GL_NO_ERROR ? std::vector<GLenum>{} : std::vector<GLenum>{error};
+    };
+    for (const BeginEndCase& c : cases) {
+        glBegin(GL_POINTS);
+        c.call();
+        glEnd();
+        EXPECT_EQ(errors(), expected(c.inside)) << c.what << " called";
+        if (c.compiled) {
+            glNewList(1, GL_COMPILE);
+            glBegin(GL_POINTS);
+            c.call();
+            glEnd();
+            glEndList();
+            EXPECT_EQ(errors(), std::vector<GLenum>{}) << c.what << " compiled";
+            glCallList(1);
+            EXPECT_EQ(errors(), expected(c.inside)) << c.what << " run from a list";
+        }
+        c.call();
+        EXPECT_EQ(errors(), expected(c.outside)) << c.what << " outside";
+    }
+}
+
+TEST_F(Exact, ScalarFormsSetTheFirstValueAndZeroTheRest) {
+    // A list keeps the scalar form as the vector one, border colour and all.
+    glNewList(1, GL_COMPILE_AND_EXECUTE);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, 0.5f);
+    glEndList();
+    glLightModelf(GL_LIGHT_MODEL_AMBIENT, 0.5f);
+    glMaterialf(GL_FRONT, GL_DIFFUSE, 0.5f);
+    glTexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, 2);
+    std::array<GLfloat, 4> border{}, ambient{}, diffuse{};
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border.data());
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient.data());
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse.data());
+    GLfloat alpha_scale = 0;
+    glGetTexEnvfv(GL_TEXTURE_ENV, GL_ALPHA_SCALE, &alpha_scale);
+    const std::array<GLfloat, 4> first_only = {0.5f, 0, 0, 0};
+    EXPECT_EQ(border, first_only);
+    EXPECT_EQ(ambient, first_only);
+    EXPECT_EQ(diffuse, first_only);
+    EXPECT_EQ(alpha_scale, 2);
+    glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 3);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE});
+}
+
 GLfloat modelview_x() {
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
