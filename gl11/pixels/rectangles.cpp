@@ -73,9 +73,11 @@ void bitmap(GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat
         const std::vector<unsigned char> mask = bitmap_mask(bits, width, height);
         const float saved[2] = {gl.raster_position[0], gl.raster_position[1]};
         // The bitmap's corner is a whole pixel: the raster position less
-        // the origin, rounded down.
-        gl.raster_position[0] = std::floor(saved[0] - xorig);
-        gl.raster_position[1] = std::floor(saved[1] - yorig);
+        // the origin, rounded down; a raster position a rounding error short
+        // of a whole pixel (its transform is in floats) counts as on it.
+        constexpr float kRoundingError = 1e-4f;
+        gl.raster_position[0] = std::floor(saved[0] - xorig + kRoundingError);
+        gl.raster_position[1] = std::floor(saved[1] - yorig + kRoundingError);
         const float zoom[2] = {gl.pixel_zoom[0], gl.pixel_zoom[1]};
         gl.pixel_zoom[0] = gl.pixel_zoom[1] = 1;  // bitmaps are never zoomed
         float colour[4];
