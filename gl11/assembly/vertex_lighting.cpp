@@ -60,7 +60,8 @@ Vec3 rgb(const float* c) { return {c[0], c[1], c[2]}; }
 Vec3 times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 // One light's share at the eye-space point V with normal N.
-Vec3 light_term(const Light& l, Vec3 n, Vec3 V, Vec3 eye, const FaceColors& c, float shininess) {
+Vec3 light_term(const Light& l, const Vec3& n, const Vec3& V, const Vec3& eye, const FaceColors& c,
+                float shininess) {
     Vec3 VP;
     double attenuation = 1;
     if (l.position[3] != 0) {
@@ -94,19 +95,17 @@ Vec3 light_term(const Light& l, Vec3 n, Vec3 V, Vec3 eye, const FaceColors& c, f
 
 std::array<double, 4> lit_color(const Vertex& v, int side) {
     const Matrix& mv = gl.modelview.top();
-    double eye4[4];
-    for (int row = 0; row < 4; ++row)
-        eye4[row] = double{mv.m[row]} * v.lighting_position[0] +
-                    double{mv.m[4 + row]} * v.lighting_position[1] +
-                    double{mv.m[8 + row]} * v.lighting_position[2] +
-                    double{mv.m[12 + row]} * v.lighting_position[3];
+    const std::array<double, 4> eye4 = transform<double>(mv, v.lighting_position);
     const double w = eye4[3] != 0 ? eye4[3] : 1;
     const Vec3 V{eye4[0] / w, eye4[1] / w, eye4[2] / w};
     float nm[9];
     normal_matrix(mv, nm);
-    Vec3 n{nm[0] * double{v.normal[0]} + nm[3] * double{v.normal[1]} + nm[6] * double{v.normal[2]},
-           nm[1] * double{v.normal[0]} + nm[4] * double{v.normal[1]} + nm[7] * double{v.normal[2]},
-           nm[2] * double{v.normal[0]} + nm[5] * double{v.normal[1]} + nm[8] * double{v.normal[2]}};
+    Vec3 n{nm[0] * static_cast<double>(v.normal[0]) + nm[3] * static_cast<double>(v.normal[1]) +
+               nm[6] * static_cast<double>(v.normal[2]),
+           nm[1] * static_cast<double>(v.normal[0]) + nm[4] * static_cast<double>(v.normal[1]) +
+               nm[7] * static_cast<double>(v.normal[2]),
+           nm[2] * static_cast<double>(v.normal[0]) + nm[5] * static_cast<double>(v.normal[1]) +
+               nm[8] * static_cast<double>(v.normal[2])};
     if (is_enabled(GL_NORMALIZE)) n = normalized(n);
     if (side == 1) n = n * -1;
 

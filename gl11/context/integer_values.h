@@ -35,7 +35,7 @@ inline void floats_from_ints(const GLint* params, int n, bool color, GLfloat* ou
 inline void ints_from_floats(const GLfloat* values, int n, bool color, GLint* out) {
     for (int i = 0; i < n; ++i)
         out[i] = color ? int_from_float_color(values[i])
-                       : saturated_int(std::floor(double{values[i]} + 0.5));
+                       : saturated_int(std::floor(static_cast<double>(values[i]) + 0.5));
 }
 
 }  // namespace zelvar::gl11

@@ -5,7 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdint>
+#include <map>
 
 #include "es/batch.h"
 #include "gl11.h"
@@ -41,7 +41,9 @@ EMSCRIPTEN_KEEPALIVE void zelvar_gl11_leaving_web_context(void) {
 // new one starts from OpenGL's initial state.
 EMSCRIPTEN_KEEPALIVE void zelvar_gl11_entered_web_context(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) {
     if (context == 0) return;
-    const void* name = reinterpret_cast<const void*>(static_cast<std::intptr_t>(context));
+    // The subset names a context by an address: one kept for each handle.
+    static std::map<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE, char> names;
+    const void* name = &names[context];
     bound_context = zelvar_gl11_bind(webgl_entry_point, name, nullptr) ? context : 0;
 }
 

@@ -228,7 +228,8 @@ bool read_directly(const Box& box, bool depth, GLint bits, std::vector<std::uint
         // Fixed-point depth reads as unsigned integers, the value in the top bits.
         es.ReadPixels(box.x, box.y, box.width, box.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                       found->data());
-        for (std::uint32_t& v : *found) v >>= 32 - bits;
+        std::transform(found->begin(), found->end(), found->begin(),
+                       [bits](std::uint32_t v) { return v >> (32 - bits); });
     } else {
         std::vector<unsigned char> indices(box.size());
         es.ReadPixels(box.x, box.y, box.width, box.height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
@@ -277,11 +278,11 @@ std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits)
     set_es_capability(GL_STENCIL_TEST, !depth);
     es.DepthFunc(GL_LEQUAL);  // the candidate passes where it is not beyond the value
     es.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    const GLuint search_program =
-        depth && fastest_reads != DepthStencilReads::points && fits_texture(box) &&
-                es_has_extension("GL_EXT_frag_depth")
-            ? box_program(es_objects.depth_search_program, kDepthSearchFragmentShader, "depth search")
-            : 0;
+    const GLuint search_program = depth && fastest_reads != DepthStencilReads::points &&
+                                          fits_texture(box) && es_has_extension("GL_EXT_frag_depth")
+                                      ? box_program(es_objects.depth_search_program,
+                                                    kDepthSearchFragmentShader, "depth search")
+                                      : 0;
     const bool per_pixel_points = depth && !search_program;
     std::vector<Vertex> points = per_pixel_points ? box_points(box, kWhite) : box_quad();
     std::vector<std::uint32_t> found(box.size(), 0);
