@@ -534,9 +534,8 @@ void main() {
 }
 )";
 
-// The pixel paths' box programs: saved colours put back, and the depth
-// search that tries one bit for every pixel of a box at once.
-// A box of saved colours put back: a quad over the box, one texel a pixel.
+// The pixel paths' box programs. A box of saved colours put back: a quad
+// over the box, one texel a pixel.
 constexpr const char* kImageVertexShader = R"(
 attribute vec4 a_position;
 varying vec2 v_texcoord;

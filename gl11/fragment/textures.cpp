@@ -187,6 +187,9 @@ bool is_texture_color(GLenum pname) {
 // How many values PNAME takes (one where it names nothing).
 int texture_parameter_values(GLenum pname) { return pname == GL_TEXTURE_BORDER_COLOR ? 4 : 1; }
 
+// How many values glTexEnv's PNAME takes.
+int texture_env_values(GLenum pname) { return pname == GL_TEXTURE_ENV_COLOR ? 4 : 1; }
+
 bool is_proxy(GLenum target) {
     return target == GL_PROXY_TEXTURE_1D || target == GL_PROXY_TEXTURE_2D;
 }
@@ -626,16 +629,15 @@ void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) {
 
 void GLAPIENTRY glTexEnvfv(GLenum target, GLenum pname, const GLfloat* params) {
     // The values a compiled call keeps: as many as PNAME takes.
-    ZELVAR_COMPILED([=, v = copy_of(params, pname == GL_TEXTURE_ENV_COLOR ? 4 : 1)] {
+    ZELVAR_COMPILED([=, v = copy_of(params, texture_env_values(pname))] {
         glTexEnvfv(target, pname, v.data());
     });
     texture_env(target, pname, params);
 }
 
 void GLAPIENTRY glTexEnviv(GLenum target, GLenum pname, const GLint* params) {
-    const bool color = pname == GL_TEXTURE_ENV_COLOR;
     GLfloat v[4];
-    floats_from_ints(params, color ? 4 : 1, color, v);
+    floats_from_ints(params, texture_env_values(pname), pname == GL_TEXTURE_ENV_COLOR, v);
     glTexEnvfv(target, pname, v);
 }
 
