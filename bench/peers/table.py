@@ -74,7 +74,8 @@ for workload in workloads:
 
 print("\nPixels more than 32 off Mesa's picture (a frame of each workload), and what else went wrong:\n")
 for workload in workloads:
-    parts = [f"{layer} {pictures[(workload, layer)]}" for layer in ("subset", "gl4es") if (workload, layer) in pictures]
+    parts = [f"{layer.replace('web-', 'browser ')} {pictures[(workload, layer)]}"
+             for layer in ("subset", "gl4es", "web-subset", "web-legacy") if (workload, layer) in pictures]
     for key in sorted(k for k in notes if k[1] == workload):
         for note in sorted(notes[key]):
             parts.append(f"{key[2]}{' (browser)' if key[0] == 'web' else ''}: {note}")
