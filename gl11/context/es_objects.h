@@ -82,8 +82,10 @@ struct EsObjects {
     GLuint vertex_buffer = 0, index_buffer = 0;
     // Depth and stencil pixels: the program drawing one-pixel points, the
     // programs drawing a quad over a box (saved colours put back, the depth
-    // search) and the texture of a box's values.
-    BuiltProgram point_program, image_program, depth_search_program;
+    // search, depth values written, a stencil bit plane written) and the
+    // texture of a box's values.
+    BuiltProgram point_program, image_program, depth_search_program, depth_image_program,
+        stencil_plane_program;
     GLuint pixel_values_texture = 0;
     // The destination pixels a logic operation reads.
     GLuint logic_op_texture = 0;

@@ -26,6 +26,8 @@ constexpr float kWhite[4] = {1, 1, 1, 1};
 
 // The fastest way reads may take (see limit_depth_stencil_reads).
 DepthStencilReads fastest_reads = DepthStencilReads::direct;
+// Whether writes may go as quads (see write_depth_stencil_as_points).
+bool write_quads = true;
 
 // Whether ES lists the extension NAME (a whole name, not a prefix of another).
 bool es_has_extension(const char* name) {
@@ -390,17 +392,106 @@ double transfer(double v, bool depth, GLint bits) {
     return static_cast<double>(index & ((std::int64_t{1} << bits) - 1));
 }
 
+// FRAGMENTS as an image of EXTENT, one RGBA texel a pixel made by ENCODE
+// from the value, when they cover EXTENT (each pixel takes at most one
+// fragment, so covering is counting); an empty image when they do not, as
+// when a copy reaches outside the window.
+template <typename F>
+std::vector<unsigned char> covering_image(const std::vector<PixelValue>& fragments,
+                                          const Box& extent, F encode) {
+    std::vector<unsigned char> rgba;
+    if (fragments.size() != extent.size() || !fits_texture(extent)) return rgba;
+    rgba.resize(extent.size() * 4);
+    for (const PixelValue& f : fragments) {
+        const std::size_t at = static_cast<std::size_t>(f.y - extent.y) *
+                                   static_cast<std::size_t>(extent.width) +
+                               static_cast<std::size_t>(f.x - extent.x);
+        encode(f.value, &rgba[at * 4]);
+    }
+    return rgba;
+}
+
+// Depth values over EXTENT in one quad whose fragments take their depth from
+// a texture of the values (GL_EXT_frag_depth), in COLOUR; false when ES has
+// no such way or the fragments leave part of EXTENT out.
+bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragments,
+                      const float* colour) {
+    if (!es_has_extension("GL_EXT_frag_depth")) return false;
+    const double top = static_cast<double>((1u << buffer_bits(true)) - 1);
+    const std::vector<unsigned char> image =
+        covering_image(fragments, extent, [top](double v, unsigned char* texel) {
+            const auto n = static_cast<std::uint32_t>(std::lround(v * top));
+            texel[0] = static_cast<unsigned char>(n >> 16);
+            texel[1] = static_cast<unsigned char>(n >> 8);
+            texel[2] = static_cast<unsigned char>(n);
+        });
+    if (image.empty()) return false;
+    const GLuint program = box_program(es_objects.depth_image_program, kDepthImageFragmentShader,
+                                       "depth pixels");
+    if (!program) return false;
+    upload_box_texture(extent, image);
+    es.UseProgram(program);
+    const auto top_value = static_cast<float>(top);
+    es.Uniform1fv(es.GetUniformLocation(program, "u_top"), 1, &top_value);
+    es.Uniform4fv(es.GetUniformLocation(program, "u_color"), 1, colour);
+    draw_in_box(extent, program, GL_TRIANGLE_FAN, box_quad());
+    return true;
+}
+
+// Stencil indices over EXTENT a bit plane at a time: one quad writes 0
+// into every plane, then one quad a plane writes 1 where the index has that
+// bit; false when ES's stencil holds more bits than a texel carries or the
+// fragments leave part of EXTENT out. The state is set as write_values
+// sets it for points.
+bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& fragments) {
+    const GLint bits = buffer_bits(false);
+    if (bits > 8) return false;
+    const std::vector<unsigned char> image =
+        covering_image(fragments, extent, [](double v, unsigned char* texel) {
+            texel[0] = static_cast<unsigned char>(static_cast<std::uint32_t>(v));
+        });
+    if (image.empty()) return false;
+    const GLuint program = box_program(es_objects.stencil_plane_program,
+                                       kStencilPlaneFragmentShader, "stencil pixels");
+    if (!program) return false;
+    upload_box_texture(extent, image);
+    es.UseProgram(program);
+    const GLint bit_uniform = es.GetUniformLocation(program, "u_bit");
+    for (int plane = -1; plane < bits; ++plane) {
+        const float bit = plane < 0 ? 0.0f : static_cast<float>(1u << plane);
+        const GLuint planes = plane < 0 ? ~0u : 1u << plane;
+        es.Uniform1fv(bit_uniform, 1, &bit);
+        es.StencilFunc(GL_ALWAYS, plane < 0 ? 0 : static_cast<GLint>(planes), ~0u);
+        es.StencilMask(gl.stencil_write_mask & planes);
+        draw_in_box(extent, program, GL_TRIANGLE_FAN, box_quad());
+    }
+    return true;
+}
+
 // Writes a WIDTH x HEIGHT image of VALUES (already transferred) at the
 // raster position. Depth values come as fragments in the raster colour,
 // under the depth, stencil, scissor and colour state as it stands; stencil
-// indices are written alone, under the scissor and the stencil write mask,
-// one draw per distinct index.
+// indices are written alone, under the scissor and the stencil write mask.
+// Both go as quads over a texture of the values where ES allows, else as
+// one point a pixel (stencil indices one draw per distinct index).
 void write_values(int width, int height, const std::vector<double>& values, bool depth) {
     Box extent;
     const std::vector<PixelValue> fragments = zoomed_fragments(width, height, values, &extent);
     if (fragments.empty()) return;
     GLint scissor_box[4] = {0, 0, 0, 0};
     es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
+    if (depth && write_quads) {
+        float colour[4];
+        shaded_raster_color(colour);
+        if (write_depth_quad(extent, fragments, colour)) return restore_es_state(scissor_box);
+    }
+    if (!depth && write_quads) {
+        es.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        es.Disable(GL_DEPTH_TEST);
+        es.Enable(GL_STENCIL_TEST);
+        es.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        if (write_stencil_planes(extent, fragments)) return restore_es_state(scissor_box);
+    }
     if (depth) {
         float colour[4];
         shaded_raster_color(colour);
@@ -523,6 +614,8 @@ bool has_buffer(bool depth) {
 }  // namespace
 
 void limit_depth_stencil_reads(DepthStencilReads fastest) { fastest_reads = fastest; }
+
+void write_depth_stencil_as_points(bool points) { write_quads = !points; }
 
 void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type,
                                const void* pixels) {

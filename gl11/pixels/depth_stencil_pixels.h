@@ -27,5 +27,11 @@ enum class DepthStencilReads { direct, quads, points };
 // default the fastest of all); tests hold them back to check each way
 // against the others.
 void limit_depth_stencil_reads(DepthStencilReads fastest);
+// Whether glDrawPixels and glCopyPixels write depth and stencil as one point
+// a pixel even where ES could take quads over a texture of the values (the
+// slower way, kept where ES lacks GL_EXT_frag_depth, for stencil buffers
+// deeper than 8 bits and for copies reaching outside the window); tests
+// check each way against the other.
+void write_depth_stencil_as_points(bool points);
 
 }  // namespace zelvar::gl11
