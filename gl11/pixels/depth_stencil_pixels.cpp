@@ -439,10 +439,11 @@ bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragment
 }
 
 // Stencil indices over EXTENT a bit plane at a time: one quad writes 0
-// into every plane, then one quad a plane writes 1 where the index has that
-// bit; false when ES's stencil holds more bits than a texel carries or the
-// fragments leave part of EXTENT out. The state is set as write_values
-// sets it for points.
+// into every plane, then one quad a plane that some index has writes 1
+// where the index has that bit (each quad costs llvmpipe about as much as
+// Mesa's whole glDrawPixels); false when ES's stencil holds more bits than
+// a texel carries or the fragments leave part of EXTENT out. The state is
+// set as write_values sets it for points.
 bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& fragments) {
     const GLint bits = buffer_bits(false);
     if (bits > 8) return false;
@@ -454,10 +455,13 @@ bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& frag
     const GLuint program = box_program(es_objects.stencil_plane_program,
                                        kStencilPlaneFragmentShader, "stencil pixels");
     if (!program) return false;
+    GLuint used = 0;
+    for (const PixelValue& f : fragments) used |= static_cast<GLuint>(f.value);
     upload_box_texture(extent, image);
     es.UseProgram(program);
     const GLint bit_uniform = es.GetUniformLocation(program, "u_bit");
     for (int plane = -1; plane < bits; ++plane) {
+        if (plane >= 0 && !(used & gl.stencil_write_mask & (1u << plane))) continue;
         const float bit = plane < 0 ? 0.0f : static_cast<float>(1u << plane);
         const GLuint planes = plane < 0 ? ~0u : 1u << plane;
         es.Uniform1fv(bit_uniform, 1, &bit);
