@@ -394,6 +394,15 @@ void components_to_bytes(const unsigned char* src, std::size_t count, GLenum typ
             return;
         }
         case GL_FLOAT:
+            if (!swap) {
+                // Without the byte shuffle the loop is plain enough to vectorise.
+                for (std::size_t i = 0; i < count; ++i) {
+                    float v;
+                    std::memcpy(&v, src + i * 4, 4);
+                    out[i] = component_byte(v);
+                }
+                return;
+            }
             for (std::size_t i = 0; i < count; ++i, src += 4) {
                 unsigned char b[4];
                 for (int k = 0; k < 4; ++k) b[k] = src[swap ? 3 - k : k];
