@@ -1,5 +1,6 @@
 // Depth values and stencil indices in and out of the framebuffer, carried by
-// one-pixel points drawn with a program of their own.
+// quads over a texture of the values or by one-pixel points, drawn with
+// programs of their own.
 #include "pixels/depth_stencil_pixels.h"
 
 #include <algorithm>
