@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "assembly/selection.h"
@@ -404,9 +405,9 @@ std::vector<unsigned char> covering_image(const std::vector<PixelValue>& fragmen
     if (fragments.size() != extent.size() || !fits_texture(extent)) return rgba;
     rgba.resize(extent.size() * 4);
     for (const PixelValue& f : fragments) {
-        const std::size_t at = static_cast<std::size_t>(f.y - extent.y) *
-                                   static_cast<std::size_t>(extent.width) +
-                               static_cast<std::size_t>(f.x - extent.x);
+        const std::size_t at =
+            static_cast<std::size_t>(f.y - extent.y) * static_cast<std::size_t>(extent.width) +
+            static_cast<std::size_t>(f.x - extent.x);
         encode(f.value, &rgba[at * 4]);
     }
     return rgba;
@@ -427,8 +428,8 @@ bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragment
             texel[2] = static_cast<unsigned char>(n);
         });
     if (image.empty()) return false;
-    const GLuint program = box_program(es_objects.depth_image_program, kDepthImageFragmentShader,
-                                       "depth pixels");
+    const GLuint program =
+        box_program(es_objects.depth_image_program, kDepthImageFragmentShader, "depth pixels");
     if (!program) return false;
     upload_box_texture(extent, image);
     es.UseProgram(program);
@@ -456,8 +457,10 @@ bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& frag
     const GLuint program = box_program(es_objects.stencil_plane_program,
                                        kStencilPlaneFragmentShader, "stencil pixels");
     if (!program) return false;
-    GLuint used = 0;
-    for (const PixelValue& f : fragments) used |= static_cast<GLuint>(f.value);
+    const GLuint used = std::accumulate(fragments.begin(), fragments.end(), GLuint{0},
+                                        [](GLuint bits_so_far, const PixelValue& f) {
+                                            return bits_so_far | static_cast<GLuint>(f.value);
+                                        });
     upload_box_texture(extent, image);
     es.UseProgram(program);
     const GLint bit_uniform = es.GetUniformLocation(program, "u_bit");

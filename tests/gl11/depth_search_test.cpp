@@ -162,10 +162,9 @@ TEST_F(Exact, EveryWayOfWritingDepthAndStencilPutsBackWhatWasRead) {
         glRasterPos2i(8, 0);
         glCopyPixels(0, 0, kSize, kSize, GL_DEPTH);
         glCopyPixels(0, 0, kSize, kSize, GL_STENCIL);
-        EXPECT_TRUE(same_values(read<GLuint>(GL_DEPTH_COMPONENT, GL_UNSIGNED_INT),
-                                moved(depth), w.depth_tolerance));
-        EXPECT_TRUE(same_values(read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE),
-                                moved(stencil)));
+        EXPECT_TRUE(same_values(read<GLuint>(GL_DEPTH_COMPONENT, GL_UNSIGNED_INT), moved(depth),
+                                w.depth_tolerance));
+        EXPECT_TRUE(same_values(read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE), moved(stencil)));
 
         // Under a stencil write mask only its bits change; a copy from
         // within the window (no outside pixels) takes the quads.

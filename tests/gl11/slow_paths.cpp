@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     glDepthFunc(GL_LESS);
     glDisable(GL_DEPTH_TEST);
     std::printf("stencil_draw_ms=%.2f\n", milliseconds_per(seconds, [&] {
-                    glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
-                                 stencil.data());
+                    glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
                     glFinish();
                 }));
     std::printf("stencil_copy_ms=%.2f\n", milliseconds_per(seconds, [&] {
