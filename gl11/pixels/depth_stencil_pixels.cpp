@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -243,16 +244,40 @@ bool read_directly(const Box& box, bool depth, GLint bits, std::vector<std::uint
     return es.GetError() == GL_NO_ERROR;
 }
 
-// The lower bounds FOUND of a depth search as RGBA bytes, 24 bits in red,
-// green and blue.
-std::vector<unsigned char> bound_bytes(const std::vector<std::uint32_t>& found) {
-    std::vector<unsigned char> bytes(found.size() * 4);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        bytes[i * 4] = static_cast<unsigned char>(found[i] >> 16);
-        bytes[i * 4 + 1] = static_cast<unsigned char>(found[i] >> 8);
-        bytes[i * 4 + 2] = static_cast<unsigned char>(found[i]);
+// Integer VALUES (a depth search's lower bounds, depth values or stencil
+// indices to write) as RGBA bytes, 24 bits in red, green and blue.
+std::vector<unsigned char> value_bytes(const std::vector<std::uint32_t>& values) {
+    std::vector<unsigned char> bytes(values.size() * 4);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bytes[i * 4] = static_cast<unsigned char>(values[i] >> 16);
+        bytes[i * 4 + 1] = static_cast<unsigned char>(values[i] >> 8);
+        bytes[i * 4 + 2] = static_cast<unsigned char>(values[i]);
     }
     return bytes;
+}
+
+// The program whose fragments take their depth from a texture of values
+// (GL_EXT_frag_depth); 0 where ES has no such way.
+GLuint depth_texture_program() {
+    if (!es_has_extension("GL_EXT_frag_depth")) return 0;
+    return box_program(es_objects.depth_texture_program, kDepthFromTextureFragmentShader,
+                       "depth from a texture");
+}
+
+// One quad over BOX with PROGRAM (depth_texture_program's) whose fragments
+// take each pixel's value of VALUES plus STEP, over TOP, as their depth, in
+// COLOUR.
+void draw_depth_from_texture(GLuint program, const Box& box,
+                             const std::vector<std::uint32_t>& values, double step, double top,
+                             const float* colour) {
+    upload_box_texture(box, value_bytes(values));
+    es.UseProgram(program);
+    const auto step_value = static_cast<float>(step);
+    const auto top_value = static_cast<float>(top);
+    es.Uniform1fv(es.GetUniformLocation(program, "u_step"), 1, &step_value);
+    es.Uniform1fv(es.GetUniformLocation(program, "u_top"), 1, &top_value);
+    es.Uniform4fv(es.GetUniformLocation(program, "u_color"), 1, colour);
+    draw_in_box(box, program, GL_TRIANGLE_FAN, box_quad());
 }
 
 // The depth values or stencil indices of BOX's pixels as integers, bottom
@@ -282,11 +307,10 @@ std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits)
     set_es_capability(GL_STENCIL_TEST, !depth);
     es.DepthFunc(GL_LEQUAL);  // the candidate passes where it is not beyond the value
     es.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    const GLuint search_program = depth && fastest_reads != DepthStencilReads::points &&
-                                          fits_texture(box) && es_has_extension("GL_EXT_frag_depth")
-                                      ? box_program(es_objects.depth_search_program,
-                                                    kDepthSearchFragmentShader, "depth search")
-                                      : 0;
+    const GLuint search_program =
+        depth && fastest_reads != DepthStencilReads::points && fits_texture(box)
+            ? depth_texture_program()
+            : 0;
     const bool per_pixel_points = depth && !search_program;
     std::vector<Vertex> points = per_pixel_points ? box_points(box, kWhite) : box_quad();
     std::vector<std::uint32_t> found(box.size(), 0);
@@ -298,13 +322,7 @@ std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits)
             es.StencilFunc(GL_EQUAL, static_cast<GLint>(step), step);
             draw_in_box(box, point_program(), GL_TRIANGLE_FAN, points);
         } else if (search_program) {
-            upload_box_texture(box, bound_bytes(found));
-            es.UseProgram(search_program);
-            const auto step_value = static_cast<float>(step);
-            const auto top_value = static_cast<float>(top);
-            es.Uniform1fv(es.GetUniformLocation(search_program, "u_step"), 1, &step_value);
-            es.Uniform1fv(es.GetUniformLocation(search_program, "u_top"), 1, &top_value);
-            draw_in_box(box, search_program, GL_TRIANGLE_FAN, points);
+            draw_depth_from_texture(search_program, box, found, step, top, kWhite);
         } else {
             for (std::size_t i = 0; i < points.size(); ++i)
                 points[i].position[2] = static_cast<float>((found[i] + step) / top * 2 - 1);
@@ -394,23 +412,20 @@ double transfer(double v, bool depth, GLint bits) {
     return static_cast<double>(index & ((std::int64_t{1} << bits) - 1));
 }
 
-// FRAGMENTS as an image of EXTENT, one RGBA texel a pixel made by ENCODE
-// from the value, when they cover EXTENT (each pixel takes at most one
-// fragment, so covering is counting); an empty image when they do not, as
-// when a copy reaches outside the window.
+// The values of FRAGMENTS as integers (by TO_INTEGER) over EXTENT, bottom
+// row first, when they cover EXTENT and it fits a texture (each pixel takes
+// at most one fragment, so covering is counting); empty when they do not,
+// as when a copy reaches outside the window.
 template <typename F>
-std::vector<unsigned char> covering_image(const std::vector<PixelValue>& fragments,
-                                          const Box& extent, F encode) {
-    std::vector<unsigned char> rgba;
-    if (fragments.size() != extent.size() || !fits_texture(extent)) return rgba;
-    rgba.resize(extent.size() * 4);
-    for (const PixelValue& f : fragments) {
-        const std::size_t at =
-            static_cast<std::size_t>(f.y - extent.y) * static_cast<std::size_t>(extent.width) +
-            static_cast<std::size_t>(f.x - extent.x);
-        encode(f.value, &rgba[at * 4]);
-    }
-    return rgba;
+std::vector<std::uint32_t> covering_values(const std::vector<PixelValue>& fragments,
+                                           const Box& extent, F to_integer) {
+    std::vector<std::uint32_t> values;
+    if (fragments.size() != extent.size() || !fits_texture(extent)) return values;
+    values.resize(extent.size());
+    for (const PixelValue& f : fragments)
+        values[static_cast<std::size_t>(f.y - extent.y) * static_cast<std::size_t>(extent.width) +
+               static_cast<std::size_t>(f.x - extent.x)] = to_integer(f.value);
+    return values;
 }
 
 // Depth values over EXTENT in one quad whose fragments take their depth from
@@ -418,25 +433,13 @@ std::vector<unsigned char> covering_image(const std::vector<PixelValue>& fragmen
 // no such way or the fragments leave part of EXTENT out.
 bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragments,
                       const float* colour) {
-    if (!es_has_extension("GL_EXT_frag_depth")) return false;
     const double top = static_cast<double>((1u << buffer_bits(true)) - 1);
-    const std::vector<unsigned char> image =
-        covering_image(fragments, extent, [top](double v, unsigned char* texel) {
-            const auto n = static_cast<std::uint32_t>(std::lround(v * top));
-            texel[0] = static_cast<unsigned char>(n >> 16);
-            texel[1] = static_cast<unsigned char>(n >> 8);
-            texel[2] = static_cast<unsigned char>(n);
-        });
-    if (image.empty()) return false;
-    const GLuint program =
-        box_program(es_objects.depth_image_program, kDepthImageFragmentShader, "depth pixels");
+    const std::vector<std::uint32_t> values = covering_values(fragments, extent, [top](double v) {
+        return static_cast<std::uint32_t>(std::lround(v * top));
+    });
+    const GLuint program = values.empty() ? 0 : depth_texture_program();
     if (!program) return false;
-    upload_box_texture(extent, image);
-    es.UseProgram(program);
-    const auto top_value = static_cast<float>(top);
-    es.Uniform1fv(es.GetUniformLocation(program, "u_top"), 1, &top_value);
-    es.Uniform4fv(es.GetUniformLocation(program, "u_color"), 1, colour);
-    draw_in_box(extent, program, GL_TRIANGLE_FAN, box_quad());
+    draw_depth_from_texture(program, extent, values, 0, top, colour);
     return true;
 }
 
@@ -449,19 +452,14 @@ bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragment
 bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& fragments) {
     const GLint bits = buffer_bits(false);
     if (bits > 8) return false;
-    const std::vector<unsigned char> image =
-        covering_image(fragments, extent, [](double v, unsigned char* texel) {
-            texel[0] = static_cast<unsigned char>(static_cast<std::uint32_t>(v));
-        });
-    if (image.empty()) return false;
+    const std::vector<std::uint32_t> values =
+        covering_values(fragments, extent, [](double v) { return static_cast<std::uint32_t>(v); });
+    if (values.empty()) return false;
     const GLuint program = box_program(es_objects.stencil_plane_program,
                                        kStencilPlaneFragmentShader, "stencil pixels");
     if (!program) return false;
-    const GLuint used = std::accumulate(fragments.begin(), fragments.end(), GLuint{0},
-                                        [](GLuint bits_so_far, const PixelValue& f) {
-                                            return bits_so_far | static_cast<GLuint>(f.value);
-                                        });
-    upload_box_texture(extent, image);
+    const GLuint used = std::accumulate(values.begin(), values.end(), 0u, std::bit_or<>());
+    upload_box_texture(extent, value_bytes(values));
     es.UseProgram(program);
     const GLint bit_uniform = es.GetUniformLocation(program, "u_bit");
     for (int plane = -1; plane < bits; ++plane) {
