@@ -81,9 +81,10 @@ struct EsObjects {
     GLint pixel_color = -1, pixel_mask = -1;
     GLuint vertex_buffer = 0, index_buffer = 0;
     // Depth and stencil pixels: the program drawing one-pixel points, the
-    // programs drawing a quad over a box (saved colours put back, the depth
-    // search) and the texture of a box's values.
-    BuiltProgram point_program, image_program, depth_search_program;
+    // programs drawing a quad over a box (saved colours put back, depth from
+    // a texture for the depth search and depth values written, a stencil bit
+    // plane written) and the texture of a box's values.
+    BuiltProgram point_program, image_program, depth_texture_program, stencil_plane_program;
     GLuint pixel_values_texture = 0;
     // The destination pixels a logic operation reads.
     GLuint logic_op_texture = 0;

@@ -558,10 +558,12 @@ void main() {
 }
 )";
 
-// One step of the depth search for every pixel of a box at once: each
-// pixel's fragment takes the depth its search tries next, the lower bound
-// found so far (24 bits in red, green, blue) plus the step.
-constexpr const char* kDepthSearchFragmentShader = R"(
+// Depth from a texture for every pixel of a box at once: each fragment
+// takes its pixel's value (24 bits in red, green, blue) plus u_step as its
+// depth, in u_color. Depth pixels write their values with it (u_step 0, the
+// raster colour); the depth search tries each pixel's lower bound found so
+// far plus the step, in white.
+constexpr const char* kDepthFromTextureFragmentShader = R"(
 #extension GL_EXT_frag_depth : require
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -571,11 +573,27 @@ precision mediump float;
 uniform sampler2D u_image;
 uniform float u_step;
 uniform float u_top;
+uniform vec4 u_color;
 varying vec2 v_texcoord;
 void main() {
     vec3 bytes = floor(texture2D(u_image, v_texcoord).rgb * 255.0 + 0.5);
-    float found = bytes.r * 65536.0 + bytes.g * 256.0 + bytes.b;
-    gl_FragDepthEXT = (found + u_step) / u_top;
+    float value = bytes.r * 65536.0 + bytes.g * 256.0 + bytes.b;
+    gl_FragDepthEXT = (value + u_step) / u_top;
+    gl_FragColor = u_color;
+}
+)";
+
+// One bit plane of stencil indices written over a box: the fragments of
+// pixels whose index (its low 8 bits in blue) has the bit u_bit stay, the
+// others are discarded; u_bit 0 keeps them all.
+constexpr const char* kStencilPlaneFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_image;
+uniform float u_bit;
+varying vec2 v_texcoord;
+void main() {
+    float index = floor(texture2D(u_image, v_texcoord).b * 255.0 + 0.5);
+    if (u_bit > 0.0 && mod(floor(index / u_bit), 2.0) < 1.0) discard;
     gl_FragColor = vec4(1.0);
 }
 )";

@@ -1,13 +1,16 @@
 // Depth values and stencil indices in and out of the framebuffer, carried by
-// one-pixel points drawn with a program of their own.
+// quads over a texture of the values or by one-pixel points, drawn with
+// programs of their own.
 #include "pixels/depth_stencil_pixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "assembly/selection.h"
@@ -26,6 +29,8 @@ constexpr float kWhite[4] = {1, 1, 1, 1};
 
 // The fastest way reads may take (see limit_depth_stencil_reads).
 DepthStencilReads fastest_reads = DepthStencilReads::direct;
+// Whether writes may go as quads (see write_depth_stencil_as_points).
+bool write_quads = true;
 
 // Whether ES lists the extension NAME (a whole name, not a prefix of another).
 bool es_has_extension(const char* name) {
@@ -239,16 +244,40 @@ bool read_directly(const Box& box, bool depth, GLint bits, std::vector<std::uint
     return es.GetError() == GL_NO_ERROR;
 }
 
-// The lower bounds FOUND of a depth search as RGBA bytes, 24 bits in red,
-// green and blue.
-std::vector<unsigned char> bound_bytes(const std::vector<std::uint32_t>& found) {
-    std::vector<unsigned char> bytes(found.size() * 4);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        bytes[i * 4] = static_cast<unsigned char>(found[i] >> 16);
-        bytes[i * 4 + 1] = static_cast<unsigned char>(found[i] >> 8);
-        bytes[i * 4 + 2] = static_cast<unsigned char>(found[i]);
+// Integer VALUES (a depth search's lower bounds, depth values or stencil
+// indices to write) as RGBA bytes, 24 bits in red, green and blue.
+std::vector<unsigned char> value_bytes(const std::vector<std::uint32_t>& values) {
+    std::vector<unsigned char> bytes(values.size() * 4);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bytes[i * 4] = static_cast<unsigned char>(values[i] >> 16);
+        bytes[i * 4 + 1] = static_cast<unsigned char>(values[i] >> 8);
+        bytes[i * 4 + 2] = static_cast<unsigned char>(values[i]);
     }
     return bytes;
+}
+
+// The program whose fragments take their depth from a texture of values
+// (GL_EXT_frag_depth); 0 where ES has no such way.
+GLuint depth_texture_program() {
+    if (!es_has_extension("GL_EXT_frag_depth")) return 0;
+    return box_program(es_objects.depth_texture_program, kDepthFromTextureFragmentShader,
+                       "depth from a texture");
+}
+
+// One quad over BOX with PROGRAM (depth_texture_program's) whose fragments
+// take each pixel's value of VALUES plus STEP, over TOP, as their depth, in
+// COLOUR.
+void draw_depth_from_texture(GLuint program, const Box& box,
+                             const std::vector<std::uint32_t>& values, double step, double top,
+                             const float* colour) {
+    upload_box_texture(box, value_bytes(values));
+    es.UseProgram(program);
+    const auto step_value = static_cast<float>(step);
+    const auto top_value = static_cast<float>(top);
+    es.Uniform1fv(es.GetUniformLocation(program, "u_step"), 1, &step_value);
+    es.Uniform1fv(es.GetUniformLocation(program, "u_top"), 1, &top_value);
+    es.Uniform4fv(es.GetUniformLocation(program, "u_color"), 1, colour);
+    draw_in_box(box, program, GL_TRIANGLE_FAN, box_quad());
 }
 
 // The depth values or stencil indices of BOX's pixels as integers, bottom
@@ -278,11 +307,10 @@ std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits)
     set_es_capability(GL_STENCIL_TEST, !depth);
     es.DepthFunc(GL_LEQUAL);  // the candidate passes where it is not beyond the value
     es.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    const GLuint search_program = depth && fastest_reads != DepthStencilReads::points &&
-                                          fits_texture(box) && es_has_extension("GL_EXT_frag_depth")
-                                      ? box_program(es_objects.depth_search_program,
-                                                    kDepthSearchFragmentShader, "depth search")
-                                      : 0;
+    const GLuint search_program =
+        depth && fastest_reads != DepthStencilReads::points && fits_texture(box)
+            ? depth_texture_program()
+            : 0;
     const bool per_pixel_points = depth && !search_program;
     std::vector<Vertex> points = per_pixel_points ? box_points(box, kWhite) : box_quad();
     std::vector<std::uint32_t> found(box.size(), 0);
@@ -294,13 +322,7 @@ std::vector<std::uint32_t> search_values(const Box& box, bool depth, GLint bits)
             es.StencilFunc(GL_EQUAL, static_cast<GLint>(step), step);
             draw_in_box(box, point_program(), GL_TRIANGLE_FAN, points);
         } else if (search_program) {
-            upload_box_texture(box, bound_bytes(found));
-            es.UseProgram(search_program);
-            const auto step_value = static_cast<float>(step);
-            const auto top_value = static_cast<float>(top);
-            es.Uniform1fv(es.GetUniformLocation(search_program, "u_step"), 1, &step_value);
-            es.Uniform1fv(es.GetUniformLocation(search_program, "u_top"), 1, &top_value);
-            draw_in_box(box, search_program, GL_TRIANGLE_FAN, points);
+            draw_depth_from_texture(search_program, box, found, step, top, kWhite);
         } else {
             for (std::size_t i = 0; i < points.size(); ++i)
                 points[i].position[2] = static_cast<float>((found[i] + step) / top * 2 - 1);
@@ -390,17 +412,92 @@ double transfer(double v, bool depth, GLint bits) {
     return static_cast<double>(index & ((std::int64_t{1} << bits) - 1));
 }
 
+// The values of FRAGMENTS as integers (by TO_INTEGER) over EXTENT, bottom
+// row first, when they cover EXTENT and it fits a texture (each pixel takes
+// at most one fragment, so covering is counting); empty when they do not,
+// as when a copy reaches outside the window.
+template <typename F>
+std::vector<std::uint32_t> covering_values(const std::vector<PixelValue>& fragments,
+                                           const Box& extent, F to_integer) {
+    std::vector<std::uint32_t> values;
+    if (fragments.size() != extent.size() || !fits_texture(extent)) return values;
+    values.resize(extent.size());
+    for (const PixelValue& f : fragments)
+        values[static_cast<std::size_t>(f.y - extent.y) * static_cast<std::size_t>(extent.width) +
+               static_cast<std::size_t>(f.x - extent.x)] = to_integer(f.value);
+    return values;
+}
+
+// Depth values over EXTENT in one quad whose fragments take their depth from
+// a texture of the values (GL_EXT_frag_depth), in COLOUR; false when ES has
+// no such way or the fragments leave part of EXTENT out.
+bool write_depth_quad(const Box& extent, const std::vector<PixelValue>& fragments,
+                      const float* colour) {
+    const double top = static_cast<double>((1u << buffer_bits(true)) - 1);
+    const std::vector<std::uint32_t> values = covering_values(fragments, extent, [top](double v) {
+        return static_cast<std::uint32_t>(std::lround(v * top));
+    });
+    const GLuint program = values.empty() ? 0 : depth_texture_program();
+    if (!program) return false;
+    draw_depth_from_texture(program, extent, values, 0, top, colour);
+    return true;
+}
+
+// Stencil indices over EXTENT a bit plane at a time: one quad writes 0
+// into every plane, then one quad a plane that some index has writes 1
+// where the index has that bit (each quad costs llvmpipe about as much as
+// Mesa's whole glDrawPixels); false when ES's stencil holds more bits than
+// a texel carries or the fragments leave part of EXTENT out. The state is
+// set as write_values sets it for points.
+bool write_stencil_planes(const Box& extent, const std::vector<PixelValue>& fragments) {
+    const GLint bits = buffer_bits(false);
+    if (bits > 8) return false;
+    const std::vector<std::uint32_t> values =
+        covering_values(fragments, extent, [](double v) { return static_cast<std::uint32_t>(v); });
+    if (values.empty()) return false;
+    const GLuint program = box_program(es_objects.stencil_plane_program,
+                                       kStencilPlaneFragmentShader, "stencil pixels");
+    if (!program) return false;
+    const GLuint used = std::accumulate(values.begin(), values.end(), 0u, std::bit_or<>());
+    upload_box_texture(extent, value_bytes(values));
+    es.UseProgram(program);
+    const GLint bit_uniform = es.GetUniformLocation(program, "u_bit");
+    for (int plane = -1; plane < bits; ++plane) {
+        if (plane >= 0 && !(used & gl.stencil_write_mask & (1u << plane))) continue;
+        const float bit = plane < 0 ? 0.0f : static_cast<float>(1u << plane);
+        const GLuint planes = plane < 0 ? ~0u : 1u << plane;
+        es.Uniform1fv(bit_uniform, 1, &bit);
+        es.StencilFunc(GL_ALWAYS, plane < 0 ? 0 : static_cast<GLint>(planes), ~0u);
+        es.StencilMask(gl.stencil_write_mask & planes);
+        draw_in_box(extent, program, GL_TRIANGLE_FAN, box_quad());
+    }
+    return true;
+}
+
 // Writes a WIDTH x HEIGHT image of VALUES (already transferred) at the
 // raster position. Depth values come as fragments in the raster colour,
 // under the depth, stencil, scissor and colour state as it stands; stencil
-// indices are written alone, under the scissor and the stencil write mask,
-// one draw per distinct index.
+// indices are written alone, under the scissor and the stencil write mask.
+// Both go as quads over a texture of the values where ES allows, else as
+// one point a pixel (stencil indices one draw per distinct index).
 void write_values(int width, int height, const std::vector<double>& values, bool depth) {
     Box extent;
     const std::vector<PixelValue> fragments = zoomed_fragments(width, height, values, &extent);
     if (fragments.empty()) return;
     GLint scissor_box[4] = {0, 0, 0, 0};
     es.GetIntegerv(GL_SCISSOR_BOX, scissor_box);
+    if (depth && write_quads) {
+        float colour[4];
+        shaded_raster_color(colour);
+        if (write_depth_quad(extent, fragments, colour)) return restore_es_state(scissor_box);
+    }
+    if (!depth && write_quads) {
+        es.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        es.Disable(GL_DEPTH_TEST);
+        es.Enable(GL_STENCIL_TEST);
+        es.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        if (write_stencil_planes(extent, fragments)) return restore_es_state(scissor_box);
+    }
     if (depth) {
         float colour[4];
         shaded_raster_color(colour);
@@ -523,6 +620,8 @@ bool has_buffer(bool depth) {
 }  // namespace
 
 void limit_depth_stencil_reads(DepthStencilReads fastest) { fastest_reads = fastest; }
+
+void write_depth_stencil_as_points(bool points) { write_quads = !points; }
 
 void draw_depth_stencil_pixels(GLsizei width, GLsizei height, GLenum format, GLenum type,
                                const void* pixels) {

@@ -1,8 +1,10 @@
 // glDrawPixels, glReadPixels and glCopyPixels of depth values and stencil
-// indices. ES 2 can neither read nor write them directly, so every one is
-// carried by draws of one-pixel points: a point at a pixel's centre with its
-// own depth, or under a stencil test, writes a value; reads search each
-// value with depth or stencil tests whose outcome a marker colour shows.
+// indices. ES 2 can neither read nor write them directly (but for the reads
+// some drivers add), so they are carried by draws: a quad over a texture of
+// the values whose fragments take their depth from it, or that writes one
+// stencil bit plane (else a point at each pixel's centre with its own depth,
+// or under a stencil test) writes values; reads search each value with
+// depth or stencil tests whose outcome a marker colour shows.
 #pragma once
 
 #include <GL/gl.h>
@@ -27,5 +29,11 @@ enum class DepthStencilReads { direct, quads, points };
 // default the fastest of all); tests hold them back to check each way
 // against the others.
 void limit_depth_stencil_reads(DepthStencilReads fastest);
+// Whether glDrawPixels and glCopyPixels write depth and stencil as one point
+// a pixel even where ES could take quads over a texture of the values (the
+// slower way, kept where ES lacks GL_EXT_frag_depth, for stencil buffers
+// deeper than 8 bits and for copies reaching outside the window); tests
+// check each way against the other.
+void write_depth_stencil_as_points(bool points);
 
 }  // namespace zelvar::gl11

@@ -394,9 +394,17 @@ void components_to_bytes(const unsigned char* src, std::size_t count, GLenum typ
             return;
         }
         case GL_FLOAT:
+            if (!swap) {
+                // Without the byte shuffle the loop is plain enough to vectorise.
+                for (std::size_t i = 0; i < count; ++i) {
+                    float v;
+                    std::memcpy(&v, src + i * 4, 4);
+                    out[i] = component_byte(v);
+                }
+                return;
+            }
             for (std::size_t i = 0; i < count; ++i, src += 4) {
-                unsigned char b[4];
-                for (int k = 0; k < 4; ++k) b[k] = src[swap ? 3 - k : k];
+                const unsigned char b[4] = {src[3], src[2], src[1], src[0]};
                 float v;
                 std::memcpy(&v, b, 4);
                 out[i] = component_byte(v);

@@ -1,6 +1,8 @@
 // Every way the subset reads depth values and stencil indices gives what
 // ES's own reads (GL_NV_read_depth, GL_NV_read_stencil, which Mesa has)
-// give, and leaves the colours as they were.
+// give, and leaves the colours as they were; every way it writes them
+// (quads over a texture of the values, one point a pixel) puts back what was
+// read.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,77 @@ TEST_F(Exact, EveryWayOfReadingDepthAndStencilAgreesWithEsOwnReads) {
         gl11::limit_depth_stencil_reads(DepthStencilReads::direct);
         EXPECT_TRUE(same_values(read<GLuint>(GL_RGBA, GL_UNSIGNED_BYTE), colors));
     }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+// Window coordinates for the raster position, tightly packed rows.
+void window_coordinates() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, kSize, 0, kSize, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+TEST_F(Exact, EveryWayOfWritingDepthAndStencilPutsBackWhatWasRead) {
+    draw_picture();
+    window_coordinates();
+    const auto depth = read<GLuint>(GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+    const auto stencil = read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE);
+    // The picture's depth or stencil copied 8 pixels right over itself: the
+    // copy's last 8 columns reach outside the window.
+    auto moved = [](const auto& values) {
+        auto out = values;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 8; x < kSize; ++x) out[y * kSize + x] = values[y * kSize + x - 8];
+        return out;
+    };
+    const struct {
+        bool points;
+        const char* name;
+        double depth_tolerance;  // as for reads: points may miss by one 24-bit step
+    } ways[] = {{false, "quads", 0}, {true, "points", 256}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        gl11::write_depth_stencil_as_points(w.points);
+        glClearDepth(0.5);
+        glClearStencil(0x0F);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glRasterPos2i(0, 0);
+        glDrawPixels(kSize, kSize, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.data());
+        glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
+        EXPECT_TRUE(same_values(read<GLuint>(GL_DEPTH_COMPONENT, GL_UNSIGNED_INT), depth,
+                                w.depth_tolerance));
+        EXPECT_TRUE(same_values(read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE), stencil));
+
+        // Copied 8 pixels right over itself.
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDrawPixels(kSize, kSize, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.data());
+        glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
+        glRasterPos2i(8, 0);
+        glCopyPixels(0, 0, kSize, kSize, GL_DEPTH);
+        glCopyPixels(0, 0, kSize, kSize, GL_STENCIL);
+        EXPECT_TRUE(same_values(read<GLuint>(GL_DEPTH_COMPONENT, GL_UNSIGNED_INT), moved(depth),
+                                w.depth_tolerance));
+        EXPECT_TRUE(same_values(read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE), moved(stencil)));
+
+        // Under a stencil write mask only its bits change; a copy from
+        // within the window (no outside pixels) takes the quads.
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilMask(0x5A);
+        glRasterPos2i(0, 0);
+        glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
+        glStencilMask(0xFF);
+        auto masked = stencil;
+        for (auto& s : masked) s = static_cast<GLubyte>((s & 0x5A) | (0x0F & ~0x5A));
+        EXPECT_TRUE(same_values(read<GLubyte>(GL_STENCIL_INDEX, GL_UNSIGNED_BYTE), masked));
+        glDisable(GL_DEPTH_TEST);
+    }
+    gl11::write_depth_stencil_as_points(false);
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 

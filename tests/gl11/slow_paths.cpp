@@ -2,7 +2,8 @@
 // hundreds of times slower than Mesa's OpenGL, on an off-screen context, by
 // Mesa's OpenGL or by the subset over ES 2 (whichever this program was built
 // for): a 2048 x 2048 RGBA texture image, a 250 x 250 read of depth values
-// and of stencil indices, a lit mesh from client vertex arrays.
+// and of stencil indices, 250 x 250 draws and copies of both, a lit mesh
+// from client vertex arrays.
 // slow_paths.sh runs both in turn and prints their ratios.
 #include <GL/gl.h>
 
@@ -124,13 +125,38 @@ int main(int argc, char** argv) {
     auto context = open_context_or_die(kSize, kSize);
     std::printf("texture_image_ms=%.2f\n", texture_image_ms(seconds));
     draw_depth_and_stencil();
-    std::vector<GLfloat> out(kSize * kSize);
+    std::vector<GLfloat> depth(kSize * kSize);
+    std::vector<GLubyte> stencil(kSize * kSize);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);  // rows of 250 stencil bytes
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::printf("depth_read_ms=%.2f\n", milliseconds_per(seconds, [&] {
-                    glReadPixels(0, 0, kSize, kSize, GL_DEPTH_COMPONENT, GL_FLOAT, out.data());
+                    glReadPixels(0, 0, kSize, kSize, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
                 }));
     std::printf("stencil_read_ms=%.2f\n", milliseconds_per(seconds, [&] {
                     glReadPixels(0, 0, kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
-                                 out.data());
+                                 stencil.data());
+                }));
+    // Writes of the same size: the values read above drawn and copied back.
+    glRasterPos2f(-1, -1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    std::printf("depth_draw_ms=%.2f\n", milliseconds_per(seconds, [&] {
+                    glDrawPixels(kSize, kSize, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+                    glFinish();
+                }));
+    std::printf("depth_copy_ms=%.2f\n", milliseconds_per(seconds, [&] {
+                    glCopyPixels(0, 0, kSize, kSize, GL_DEPTH);
+                    glFinish();
+                }));
+    glDepthFunc(GL_LESS);
+    glDisable(GL_DEPTH_TEST);
+    std::printf("stencil_draw_ms=%.2f\n", milliseconds_per(seconds, [&] {
+                    glDrawPixels(kSize, kSize, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
+                    glFinish();
+                }));
+    std::printf("stencil_copy_ms=%.2f\n", milliseconds_per(seconds, [&] {
+                    glCopyPixels(0, 0, kSize, kSize, GL_STENCIL);
+                    glFinish();
                 }));
     std::printf("vertex_arrays_ms=%.2f\n", vertex_arrays_ms(seconds));
     return 0;

@@ -18,15 +18,17 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-// piglit's own result line (stdout) and exit status for a skipped test.
-[[noreturn]] void report_skip(const char* name) {
-    std::fprintf(stderr, "zelvar: %s: not in the OpenGL 1.1 subset\n", name);
-    std::printf("PIGLIT: {\"result\": \"skip\" }\n");
+void end_test(const char* what, const char* result) {
+    std::fprintf(stderr, "zelvar: %s: not in the OpenGL 1.1 subset\n", what);
+    // A test that reports subtests gets the worst of them as its result, so
+    // the ending is one of them too.
+    std::printf("PIGLIT: {\"subtest\": {\"%s\" : \"%s\"}}\n", what, result);
+    std::printf("PIGLIT: {\"result\": \"%s\" }\n", result);
     std::fflush(stdout);
     std::exit(0);
 }
+
+namespace {
 
 // One stand-in per name handed out, so each knows what it stands for.
 constexpr std::size_t stand_in_count = 512;
@@ -41,7 +43,7 @@ using StandIn = long (*)();
 template <std::size_t I>
 long stand_in() {
     static const bool survey = std::getenv("ZELVAR_PIGLIT_SURVEY") != nullptr;
-    if (!survey) report_skip(stand_in_names[I].c_str());
+    if (!survey) end_test(stand_in_names[I].c_str(), "skip");
     if (!stand_in_called[I])
         std::fprintf(stderr, "zelvar: %s: not in the OpenGL 1.1 subset\n",
                      stand_in_names[I].c_str());
@@ -56,7 +58,7 @@ constexpr std::array<StandIn, sizeof...(I)> make_stand_ins(std::index_sequence<I
 constexpr auto stand_ins = make_stand_ins(std::make_index_sequence<stand_in_count>{});
 
 // Only more names than stand-ins end up here.
-long unnamed_stand_in() { report_skip("an entry point (too many missing ones to name)"); }
+long unnamed_stand_in() { end_test("an entry point (too many missing ones to name)", "skip"); }
 
 void* missing_entry_point(const char* name) {
     for (std::size_t i = 0; i < stand_ins_used; ++i)
@@ -95,6 +97,8 @@ void* subset_entry_point(const char* name) {
     const ThisLibrary& library = this_library();
     void* found = library.handle ? dlsym(library.handle, name) : nullptr;
     Dl_info info{};
-    if (found && dladdr(found, &info) && info.dli_fbase == library.base) return found;
-    return missing_entry_point(name);
+    if (!found || !dladdr(found, &info) || info.dli_fbase != library.base)
+        return missing_entry_point(name);
+    void* guarded = guarded_entry_point(name);
+    return guarded ? guarded : found;
 }
