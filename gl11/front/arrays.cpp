@@ -137,6 +137,16 @@ void array_element(std::size_t i) {
         add_vertex(v.position[0], v.position[1], v.position[2], v.position[3]);
 }
 
+// The client's N indices of type T, copied: they need not be aligned to
+// their type.
+template <typename T>
+const T* aligned_indices(const void* indices, std::size_t n) {
+    static std::vector<T> copy;  // kept so that its storage is reused
+    copy.resize(n);
+    if (n) std::memcpy(copy.data(), indices, n * sizeof(T));
+    return copy.data();
+}
+
 // Vertices a direct draw reaches with 16-bit indices.
 constexpr std::size_t kMaxDirectVertices = 0x10000;
 
@@ -352,18 +362,9 @@ void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GL
             draw_elements(mode, n, n ? lowest : 0, range,
                           [list](std::size_t k) { return static_cast<std::size_t>(list[k]); });
         };
-        // The client's indices, which need not be aligned to their type.
-        static std::vector<GLushort> shorts;
-        static std::vector<GLuint> ints;
         if (type == GL_UNSIGNED_BYTE) return draw(static_cast<const GLubyte*>(indices));
-        if (type == GL_UNSIGNED_SHORT) {
-            shorts.resize(n);
-            if (n) std::memcpy(shorts.data(), indices, n * sizeof(GLushort));
-            return draw(shorts.data());
-        }
-        ints.resize(n);
-        if (n) std::memcpy(ints.data(), indices, n * sizeof(GLuint));
-        draw(ints.data());
+        if (type == GL_UNSIGNED_SHORT) return draw(aligned_indices<GLushort>(indices, n));
+        draw(aligned_indices<GLuint>(indices, n));
     });
 }
 

@@ -3,7 +3,9 @@
 // filled primitive.
 #include "front/direct_draw.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "assembly/primitives.h"
 #include "assembly/selection.h"
@@ -22,9 +24,11 @@ class TriangleIndices final : public PrimitiveSink {
     void point(const Point&) override {}
     void segment(const Segment&) override {}
     void polygon(const Polygon& p) override {
-        for (std::size_t k = 1; k + 1 < p.count; ++k)
-            for (std::size_t corner : {p.corners[0], p.corners[k], p.corners[k + 1]})
-                out_.push_back(elements_[corner]);
+        for (std::size_t k = 1; k + 1 < p.count; ++k) {
+            const std::size_t triangle[3] = {p.corners[0], p.corners[k], p.corners[k + 1]};
+            std::transform(std::begin(triangle), std::end(triangle), std::back_inserter(out_),
+                           [this](std::size_t corner) { return elements_[corner]; });
+        }
     }
 
   private:
