@@ -17,7 +17,6 @@ namespace zelvar::gl11 {
     X(void, BindTexture, (GLenum target, GLuint texture))                                       \
     X(void, BlendFunc, (GLenum sfactor, GLenum dfactor))                                        \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage))       \
-    X(void, BufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, const void* data)) \
     X(void, Clear, (GLbitfield mask))                                                           \
     X(void, ClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))              \
     X(void, ClearDepthf, (GLfloat depth))                                                       \

@@ -80,7 +80,6 @@ struct EsObjects {
     GLuint pixel_texture = 0;
     GLint pixel_color = -1, pixel_mask = -1;
     GLuint vertex_buffer = 0, index_buffer = 0;
-    GLsizeiptr vertex_capacity = 0, index_capacity = 0;  // bytes their storage holds
     // Depth and stencil pixels: the program drawing one-pixel points, the
     // programs drawing a quad over a box (saved colours put back, the depth
     // search) and the texture of a box's values.

@@ -20,24 +20,13 @@ constexpr std::size_t kMaxBatchVertices = 0x10000;
 // The current context's.
 Batch& batch = current.batch;
 
-// Refills the stream buffer bound to TARGET with SIZE bytes at DATA. A
-// buffer large enough is overwritten in place: storing anew at every draw
-// makes ES allocate and fault in fresh memory each time.
-void fill(GLenum target, GLsizeiptr& capacity, GLsizeiptr size, const void* data) {
-    if (size > capacity) {
-        capacity = size;
-        return es_direct.BufferData(target, size, data, GL_STREAM_DRAW);
-    }
-    es_direct.BufferSubData(target, 0, size, data);
-}
-
 void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GLushort>* indices) {
-    EsObjects& objects = current.es_objects;
-    fill(GL_ARRAY_BUFFER, objects.vertex_capacity,
-         static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
+    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                         vertices.data(), GL_STREAM_DRAW);
     if (!indices) return es_direct.DrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
-    fill(GL_ELEMENT_ARRAY_BUFFER, objects.index_capacity,
-         static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)), indices->data());
+    es_direct.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)),
+                         indices->data(), GL_STREAM_DRAW);
     es_direct.DrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -52,12 +41,6 @@ void index_batch() {
 }
 
 }  // namespace
-
-void fill_vertex_buffer(const std::vector<Vertex>& vertices) {
-    flush_draws();
-    fill(GL_ARRAY_BUFFER, current.es_objects.vertex_capacity,
-         static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
-}
 
 void flush_draws() {
     if (batch.vertices.empty()) return;

@@ -16,10 +16,6 @@ namespace zelvar::gl11 {
 void queue_draw(GLenum es_mode, const std::vector<Vertex>& vertices,
                 const std::vector<GLushort>* indices);
 
-// Sends the draws held back, then fills the vertex buffer with VERTICES: for
-// the draws of the subset's own that bypass the batch.
-void fill_vertex_buffer(const std::vector<Vertex>& vertices);
-
 // Sends the draws held back to ES. Every other ES call the subset makes
 // does this first (see wrap_entry_points), so a held-back draw never sees a
 // later state; a command that changes what is drawn without an ES call

@@ -391,7 +391,7 @@ Program* use_program(const ProgramKey& key) {
 bool use_pixel_program() {
     const bool first = context.pixel_texture == 0;
     const GLuint id = built_program(context.pixel_program, kPixelVertexShader, kPixelFragmentShader,
-                                    "pixel rectangle");
+                                   "pixel rectangle");
     if (!id) return false;
     es.UseProgram(id);
     if (first) {
@@ -455,7 +455,8 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
         q.texcoord[0] = corners[i][2];
         q.texcoord[1] = corners[i][3];
     }
-    fill_vertex_buffer(quad);
+    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(Vertex)),
+                  quad.data(), GL_STREAM_DRAW);
     // Pixel rectangles are never culled, whichever way a negative zoom turns them.
     const bool culling = is_enabled(GL_CULL_FACE);
     if (culling) es.Disable(GL_CULL_FACE);
