@@ -257,7 +257,8 @@ struct TransformPart {  // GL_TRANSFORM_BIT
 };
 
 struct EnablePart {  // GL_ENABLE_BIT
-    std::map<GLenum, bool> enabled{{GL_DITHER, true}};
+    // Hashed: every draw asks after some thirty capabilities.
+    std::unordered_map<GLenum, bool> enabled{{GL_DITHER, true}};
 };
 
 struct ColorBufferPart {  // GL_COLOR_BUFFER_BIT
