@@ -86,12 +86,9 @@ class Assembler {
     Matrix mvp_{};
 };
 
-}  // namespace
-
-void assemble_primitive(PrimitiveSink& sink, Facing facing) {
-    Assembler out(sink, facing);
-    const std::size_t n = gl.vertices.size();
-    switch (gl.primitive) {
+// The pieces of a PRIMITIVE of N vertices.
+void assemble(Assembler& out, GLenum primitive, std::size_t n) {
+    switch (primitive) {
         case GL_POINTS:
             for (std::size_t i = 0; i < n; ++i) out.point(i);
             return;
@@ -101,7 +98,7 @@ void assemble_primitive(PrimitiveSink& sink, Facing facing) {
         case GL_LINE_STRIP:
         case GL_LINE_LOOP:
             for (std::size_t i = 0; i + 1 < n; ++i) out.segment(i, i + 1, i + 1, i == 0);
-            if (gl.primitive == GL_LINE_LOOP && n >= 2) out.segment(n - 1, 0, 0, false);
+            if (primitive == GL_LINE_LOOP && n >= 2) out.segment(n - 1, 0, 0, false);
             return;
         case GL_TRIANGLES:
             for (std::size_t i = 0; i + 2 < n; i += 3) out.polygon({i, i + 1, i + 2}, i + 2, true);
@@ -133,6 +130,18 @@ void assemble_primitive(PrimitiveSink& sink, Facing facing) {
             return out.polygon({corners.data(), n, 0}, true);
         }
     }
+}
+
+}  // namespace
+
+void assemble_primitive(PrimitiveSink& sink, Facing facing) {
+    Assembler out(sink, facing);
+    assemble(out, gl.primitive, gl.vertices.size());
+}
+
+void assemble_vertices(PrimitiveSink& sink, GLenum primitive, std::size_t count) {
+    Assembler out(sink, Facing::left_to_es);
+    assemble(out, primitive, count);
 }
 
 }  // namespace zelvar::gl11

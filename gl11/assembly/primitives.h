@@ -1,9 +1,12 @@
 // Primitive assembly: the OpenGL primitive collected since glBegin
 // (gl.primitive, gl.vertices, gl.edge_flags) taken apart into the points,
 // segments and polygons it is made of. Drawing, selection and feedback all
-// take their primitives from here; vertex arrays, display lists and
-// evaluators reach it through immediate mode.
+// take their primitives from here; display lists and evaluators reach it
+// through immediate mode, vertex arrays through immediate mode or, when
+// drawn directly, through assemble_vertices.
 #pragma once
+
+#include <GL/gl.h>
 
 #include <cstddef>
 
@@ -57,5 +60,11 @@ enum class Facing {
 // Passes the primitive collected since glBegin to SINK; pieces that lack
 // vertices are dropped as OpenGL drops them.
 void assemble_primitive(PrimitiveSink& sink, Facing facing);
+
+// Passes a PRIMITIVE of COUNT vertices, numbered from 0 in the order it
+// takes them, to SINK with every polygon filled (facing left to ES): for
+// vertices that never went through glBegin/glEnd (vertex arrays drawn
+// directly).
+void assemble_vertices(PrimitiveSink& sink, GLenum primitive, std::size_t count);
 
 }  // namespace zelvar::gl11

@@ -15,9 +15,9 @@
 
 #include "context/es2.h"
 #include "context/es_objects.h"
-#include "context/no_context.h"
 #include "context/limits.h"
 #include "context/matrix.h"
+#include "context/no_context.h"
 
 namespace zelvar::gl11 {
 
@@ -257,7 +257,8 @@ struct TransformPart {  // GL_TRANSFORM_BIT
 };
 
 struct EnablePart {  // GL_ENABLE_BIT
-    std::map<GLenum, bool> enabled{{GL_DITHER, true}};
+    // Hashed: every draw asks after some thirty capabilities.
+    std::unordered_map<GLenum, bool> enabled{{GL_DITHER, true}};
 };
 
 struct ColorBufferPart {  // GL_COLOR_BUFFER_BIT
@@ -350,8 +351,11 @@ struct State : Attributes {
     bool inside_begin_end = false;
     GLenum primitive = GL_POINTS;
     std::vector<Vertex> vertices;
-    std::vector<bool> edge_flags;                           // one a vertex
-    std::vector<std::array<Material, 2>> vertex_materials;  // one a vertex: front, back
+    std::vector<bool> edge_flags;  // one a vertex
+    // One a vertex (front, back), kept only once glMaterial is called
+    // between glBegin and glEnd; empty while the materials stay as they were.
+    std::vector<std::array<Material, 2>> vertex_materials;
+    bool vertex_materials_kept = false;
 
     // Transformation.
     MatrixStack modelview{kMaxModelviewStackDepth}, projection{kMaxProjectionStackDepth},

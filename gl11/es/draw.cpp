@@ -87,14 +87,35 @@ void set_int(Uniform& u, int value) {
     set(u, Kind::Int, &f, 1);
 }
 
-void upload_transform(Program& program, GLenum es_mode) {
+// The matrices derived from a modelview and projection, kept from the last
+// draw: consecutive draws mostly share them.
+struct DerivedMatrices {
+    Matrix modelview{}, projection{}, mvp{};
+    float normals[9] = {};
+    bool known = false;
+};
+
+const DerivedMatrices& derived_matrices() {
+    static DerivedMatrices d;
     const Matrix& mv = gl.modelview.top();
-    const Matrix mvp = gl.projection.top() * mv;
-    float normals[9];
-    normal_matrix(mv, normals);
-    set(program.mvp, Kind::Mat4, mvp.m.data(), 16);
-    set(program.modelview, Kind::Mat4, mv.m.data(), 16);
-    set(program.normal_matrix, Kind::Mat3, normals, 9);
+    const Matrix& projection = gl.projection.top();
+    const auto same = [](const Matrix& a, const Matrix& b) {
+        return std::memcmp(a.m.data(), b.m.data(), sizeof a.m) == 0;
+    };
+    if (d.known && same(d.modelview, mv) && same(d.projection, projection)) return d;
+    d.modelview = mv;
+    d.projection = projection;
+    d.mvp = projection * mv;
+    normal_matrix(mv, d.normals);
+    d.known = true;
+    return d;
+}
+
+void upload_transform(Program& program, GLenum es_mode) {
+    const DerivedMatrices& d = derived_matrices();
+    set(program.mvp, Kind::Mat4, d.mvp.m.data(), 16);
+    set(program.modelview, Kind::Mat4, d.modelview.m.data(), 16);
+    set(program.normal_matrix, Kind::Mat3, d.normals, 9);
     set(program.texture_matrix, Kind::Mat4, gl.texture_matrix.top().m.data(), 16);
     set(program.point_size, Kind::Float, &gl.point_size, 1);
     if (es_mode == GL_POINTS) {

@@ -1,14 +1,19 @@
-// Client vertex arrays. Each array element is handed to the immediate-mode
-// commands, so arrays draw, light and compile into display lists exactly as
-// glBegin/glEnd does.
+// Client vertex arrays. Where the state lets the primitive be drawn
+// directly (front/direct_draw.h) the elements are converted once into the
+// ES layout and drawn indexed; otherwise, and into display lists, each
+// array element is handed to the immediate-mode commands, so arrays draw,
+// light and compile exactly as glBegin/glEnd does.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "context/context.h"
 #include "context/recording.h"
+#include "front/direct_draw.h"
 #include "front/immediate.h"
 
 namespace zelvar::gl11 {
@@ -33,79 +38,151 @@ int type_bytes(GLenum type) {
     }
 }
 
-// Component I of element INDEX as a float: NORMALIZED integer types map onto
-// [0, 1] or [-1, 1] as colours and normals do; otherwise the value itself.
-float read(const ClientArray& a, GLint index, int i, bool normalized) {
+// The first COUNT components of element INDEX as floats into OUT: NORMALIZED
+// integer types map onto [0, 1] or [-1, 1] as colours and normals do;
+// otherwise the values themselves.
+void read(const ClientArray& a, std::size_t index, int count, bool normalized, float* out) {
     const int size = type_bytes(a.type);
     const std::size_t stride =
         a.stride ? static_cast<std::size_t>(a.stride) : static_cast<std::size_t>(a.size * size);
-    const auto* p = static_cast<const unsigned char*>(a.pointer) +
-                    static_cast<std::size_t>(index) * stride + static_cast<std::size_t>(i * size);
-    auto load = [p](auto v) {
-        std::memcpy(&v, p, sizeof v);
+    const auto* p = static_cast<const unsigned char*>(a.pointer) + index * stride;
+    auto load = [p](int i, auto v) {
+        std::memcpy(&v, p + static_cast<std::ptrdiff_t>(i) * static_cast<int>(sizeof v), sizeof v);
         return v;
     };
-    switch (a.type) {
-        case GL_BYTE: {
-            const double v = load(GLbyte{});
-            return static_cast<float>(normalized ? (2 * v + 1) / 255 : v);
+    for (int i = 0; i < count; ++i) {
+        switch (a.type) {
+            case GL_BYTE: {
+                const double v = load(i, GLbyte{});
+                out[i] = static_cast<float>(normalized ? (2 * v + 1) / 255 : v);
+                break;
+            }
+            case GL_UNSIGNED_BYTE: {
+                const double v = load(i, GLubyte{});
+                out[i] = static_cast<float>(normalized ? v / 255 : v);
+                break;
+            }
+            case GL_SHORT: {
+                const double v = load(i, GLshort{});
+                out[i] = static_cast<float>(normalized ? (2 * v + 1) / 65535 : v);
+                break;
+            }
+            case GL_UNSIGNED_SHORT: {
+                const double v = load(i, GLushort{});
+                out[i] = static_cast<float>(normalized ? v / 65535 : v);
+                break;
+            }
+            case GL_INT: {
+                const double v = load(i, GLint{});
+                out[i] = static_cast<float>(normalized ? (2 * v + 1) / 4294967295.0 : v);
+                break;
+            }
+            case GL_UNSIGNED_INT: {
+                const double v = load(i, GLuint{});
+                out[i] = static_cast<float>(normalized ? v / 4294967295.0 : v);
+                break;
+            }
+            case GL_DOUBLE:
+                out[i] = static_cast<float>(load(i, GLdouble{}));
+                break;
+            default:
+                out[i] = load(i, GLfloat{});
         }
-        case GL_UNSIGNED_BYTE: {
-            const double v = load(GLubyte{});
-            return static_cast<float>(normalized ? v / 255 : v);
-        }
-        case GL_SHORT: {
-            const double v = load(GLshort{});
-            return static_cast<float>(normalized ? (2 * v + 1) / 65535 : v);
-        }
-        case GL_UNSIGNED_SHORT: {
-            const double v = load(GLushort{});
-            return static_cast<float>(normalized ? v / 65535 : v);
-        }
-        case GL_INT: {
-            const double v = load(GLint{});
-            return static_cast<float>(normalized ? (2 * v + 1) / 4294967295.0 : v);
-        }
-        case GL_UNSIGNED_INT: {
-            const double v = load(GLuint{});
-            return static_cast<float>(normalized ? v / 4294967295.0 : v);
-        }
-        case GL_DOUBLE:
-            return static_cast<float>(load(GLdouble{}));
-        default:
-            return load(GLfloat{});
     }
 }
 
-void array_element(GLint i) {
+// Element I of the enabled arrays as a vertex, the current values standing
+// in for the arrays that are off.
+Vertex element_vertex(std::size_t i) {
+    Vertex v;
+    const float fourth[4] = {0, 0, 0, 1};  // what fewer components leave
+    std::copy(fourth, fourth + 4, v.texcoord);
+    std::copy(fourth, fourth + 4, v.color);
+    std::copy(fourth, fourth + 4, v.position);
+    if (gl.texcoord_array.enabled)
+        read(gl.texcoord_array, i, gl.texcoord_array.size, false, v.texcoord);
+    else
+        std::copy(gl.texcoord, gl.texcoord + 4, v.texcoord);
+    if (gl.color_array.enabled)
+        read(gl.color_array, i, gl.color_array.size, true, v.color);
+    else
+        std::copy(gl.color, gl.color + 4, v.color);
+    if (gl.normal_array.enabled)
+        read(gl.normal_array, i, 3, true, v.normal);
+    else
+        std::copy(gl.normal, gl.normal + 3, v.normal);
+    if (gl.vertex_array.enabled) read(gl.vertex_array, i, gl.vertex_array.size, false, v.position);
+    std::copy(v.position, v.position + 4, v.lighting_position);
+    return v;
+}
+
+// Makes element I's values (V, read by element_vertex) of the enabled
+// arrays current, as glArrayElement does.
+void make_current(std::size_t i, const Vertex& v) {
     if (gl.edge_flag_array.enabled) {
         const ClientArray& e = gl.edge_flag_array;
         const std::size_t stride = e.stride ? static_cast<std::size_t>(e.stride) : 1;
-        set_edge_flag(
-            static_cast<const GLboolean*>(e.pointer)[static_cast<std::size_t>(i) * stride] != 0);
+        set_edge_flag(static_cast<const GLboolean*>(e.pointer)[i * stride] != 0);
     }
-    if (gl.texcoord_array.enabled) {
-        const ClientArray& t = gl.texcoord_array;
-        float c[4] = {0, 0, 0, 1};
-        for (int k = 0; k < t.size; ++k) c[k] = read(t, i, k, false);
-        set_texcoord(c[0], c[1], c[2], c[3]);
+    if (gl.texcoord_array.enabled)
+        set_texcoord(v.texcoord[0], v.texcoord[1], v.texcoord[2], v.texcoord[3]);
+    if (gl.color_array.enabled) set_color(v.color[0], v.color[1], v.color[2], v.color[3]);
+    if (gl.normal_array.enabled) set_normal(v.normal[0], v.normal[1], v.normal[2]);
+}
+
+void array_element(std::size_t i) {
+    const Vertex v = element_vertex(i);
+    make_current(i, v);
+    if (gl.vertex_array.enabled)
+        add_vertex(v.position[0], v.position[1], v.position[2], v.position[3]);
+}
+
+// The client's N indices of type T, copied: they need not be aligned to
+// their type.
+template <typename T>
+const T* aligned_indices(const void* indices, std::size_t n) {
+    static std::vector<T> copy;  // kept so that its storage is reused
+    copy.resize(n);
+    if (n) std::memcpy(copy.data(), indices, n * sizeof(T));
+    return copy.data();
+}
+
+// Vertices a direct draw reaches with 16-bit indices.
+constexpr std::size_t kMaxDirectVertices = 0x10000;
+
+// Draws the array elements INDEX(0) ... INDEX(COUNT - 1), all in [LOWEST,
+// LOWEST + RANGE), as a primitive of MODE: each element converted once into
+// the ES layout and the primitive drawn over them, when the state lets it be
+// drawn so (draws_directly) and 16-bit indices reach them; otherwise element
+// by element through immediate mode. The current values end as the last
+// element's either way.
+template <typename Index>
+void draw_elements(GLenum mode, std::size_t count, std::size_t lowest, std::size_t range,
+                   Index index) {
+    if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
+    if (count == 0 || range > kMaxDirectVertices || !draws_directly(mode)) {
+        begin(mode);
+        for (std::size_t k = 0; k < count; ++k) array_element(index(k));
+        return end();
     }
-    if (gl.color_array.enabled) {
-        const ClientArray& a = gl.color_array;
-        float c[4] = {0, 0, 0, 1};
-        for (int k = 0; k < a.size; ++k) c[k] = read(a, i, k, true);
-        set_color(c[0], c[1], c[2], c[3]);
+    // Kept between draws so that their storage is reused.
+    static std::vector<Vertex> vertices;
+    static std::vector<GLushort> elements;
+    static std::vector<GLint> slot;  // each element's vertex, -1 before it is converted
+    vertices.clear();
+    elements.clear();
+    slot.assign(range, -1);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = index(k);
+        GLint& s = slot[i - lowest];
+        if (s < 0) {
+            s = static_cast<GLint>(vertices.size());
+            vertices.push_back(element_vertex(i));
+        }
+        elements.push_back(static_cast<GLushort>(s));
     }
-    if (gl.normal_array.enabled) {
-        const ClientArray& n = gl.normal_array;
-        set_normal(read(n, i, 0, true), read(n, i, 1, true), read(n, i, 2, true));
-    }
-    if (gl.vertex_array.enabled) {
-        const ClientArray& v = gl.vertex_array;
-        float c[4] = {0, 0, 0, 1};
-        for (int k = 0; k < v.size; ++k) c[k] = read(v, i, k, false);
-        add_vertex(c[0], c[1], c[2], c[3]);
-    }
+    make_current(index(count - 1), vertices[elements.back()]);
+    draw_ready_vertices(mode, vertices, elements);
 }
 
 // Sets one array pointer after OpenGL's checks: SIZE in [MIN, MAX], TYPE one
@@ -253,17 +330,16 @@ void GLAPIENTRY glGetPointerv(GLenum pname, GLvoid** params) {
     record_error(GL_INVALID_ENUM);
 }
 
-void GLAPIENTRY glArrayElement(GLint i) { array_element(i); }
+void GLAPIENTRY glArrayElement(GLint i) { array_element(static_cast<std::size_t>(i)); }
 
 void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     const GLenum problem = !valid_mode(mode)        ? GL_INVALID_ENUM
                            : count < 0 || first < 0 ? GL_INVALID_VALUE
                                                     : 0;
     array_draw(problem, [=] {
-        if (!gl.vertex_array.enabled) return;  // nothing makes a vertex
-        begin(mode);
-        for (GLsizei k = 0; k < count; ++k) array_element(first + k);
-        end();
+        const auto start = static_cast<std::size_t>(first);
+        const auto n = static_cast<std::size_t>(count);
+        draw_elements(mode, n, start, n, [start](std::size_t k) { return start + k; });
     });
 }
 
@@ -275,24 +351,20 @@ void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GL
                            : !index_type     ? GL_INVALID_ENUM
                                              : 0;
     array_draw(problem, [=] {
-        if (!gl.vertex_array.enabled) return;
-        begin(mode);
-        const auto* bytes = static_cast<const unsigned char*>(indices);
-        for (GLsizei k = 0; k < count; ++k) {
-            const auto at = static_cast<std::size_t>(k);
-            GLuint index = 0;
-            if (type == GL_UNSIGNED_BYTE) {
-                index = bytes[at];
-            } else if (type == GL_UNSIGNED_SHORT) {
-                GLushort v;
-                std::memcpy(&v, bytes + 2 * at, 2);
-                index = v;
-            } else {
-                std::memcpy(&index, bytes + 4 * at, 4);
+        const auto n = static_cast<std::size_t>(count);
+        auto draw = [&](const auto* list) {
+            std::size_t lowest = SIZE_MAX, highest = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                lowest = std::min<std::size_t>(lowest, list[k]);
+                highest = std::max<std::size_t>(highest, list[k]);
             }
-            array_element(static_cast<GLint>(index));
-        }
-        end();
+            const std::size_t range = n ? highest - lowest + 1 : 0;
+            draw_elements(mode, n, n ? lowest : 0, range,
+                          [list](std::size_t k) { return static_cast<std::size_t>(list[k]); });
+        };
+        if (type == GL_UNSIGNED_BYTE) return draw(static_cast<const GLubyte*>(indices));
+        if (type == GL_UNSIGNED_SHORT) return draw(aligned_indices<GLushort>(indices, n));
+        draw(aligned_indices<GLuint>(indices, n));
     });
 }
 

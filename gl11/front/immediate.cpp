@@ -171,7 +171,8 @@ GLenum material_varying_per_vertex() {
 // off, the primitive is drawn with it tracking that colour, each vertex's
 // colour being its material's. False when there is nothing to do this way.
 bool draw_with_vertex_materials() {
-    if (gl.vertex_materials.empty() || !is_enabled(GL_LIGHTING) || is_enabled(GL_COLOR_MATERIAL))
+    if (!gl.vertex_materials_kept || gl.vertex_materials.empty() || !is_enabled(GL_LIGHTING) ||
+        is_enabled(GL_COLOR_MATERIAL))
         return false;
     const GLenum varying = material_varying_per_vertex();
     if (varying == 0) return false;
@@ -199,15 +200,21 @@ bool draw_with_vertex_materials() {
 void add_vertex(float x, float y, float z, float w) {
     ZELVAR_COMPILED([=] { add_vertex(x, y, z, w); });
     if (!gl.inside_begin_end) return;  // outside glBegin/glEnd a vertex does nothing
-    Vertex v;
+    Vertex& v = gl.vertices.emplace_back();
     set4(v.position, x, y, z, w);
     for (int i = 0; i < 3; ++i) v.normal[i] = gl.normal[i];
     for (int i = 0; i < 4; ++i) v.color[i] = gl.color[i];
     for (int i = 0; i < 4; ++i) v.texcoord[i] = gl.texcoord[i];
     set4(v.lighting_position, x, y, z, w);
-    gl.vertices.push_back(v);
     gl.edge_flags.push_back(gl.edge_flag != GL_FALSE);
-    gl.vertex_materials.push_back({gl.materials[0], gl.materials[1]});
+    if (gl.vertex_materials_kept) gl.vertex_materials.push_back({gl.materials[0], gl.materials[1]});
+}
+
+void keep_vertex_materials() {
+    if (!gl.inside_begin_end || gl.vertex_materials_kept) return;
+    // The vertices so far had the materials as they are before this change.
+    gl.vertex_materials.assign(gl.vertices.size(), {gl.materials[0], gl.materials[1]});
+    gl.vertex_materials_kept = true;
 }
 
 void set_color(float r, float g, float b, float a) {
@@ -242,6 +249,7 @@ void begin(GLenum mode) {
     gl.vertices.clear();
     gl.edge_flags.clear();
     gl.vertex_materials.clear();
+    gl.vertex_materials_kept = false;
 }
 
 void end() {

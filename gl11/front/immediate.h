@@ -15,4 +15,8 @@ void set_normal(float x, float y, float z);
 void set_texcoord(float s, float t, float r, float q);
 void set_edge_flag(bool flag);
 
+// Called before glMaterial changes a material: between glBegin and glEnd,
+// each vertex from then on keeps its own materials.
+void keep_vertex_materials();
+
 }  // namespace zelvar::gl11

@@ -6,6 +6,7 @@
 #include "context/context.h"
 #include "context/integer_values.h"
 #include "context/recording.h"
+#include "front/immediate.h"
 
 namespace zelvar::gl11 {
 namespace {
@@ -132,6 +133,7 @@ void set_material(GLenum face, GLenum mode, const float* color) {
 void material(GLenum face, GLenum pname, const GLfloat* params) {
     // Allowed between glBegin and glEnd.
     if (!valid_face(face)) return record_error(GL_INVALID_ENUM);
+    keep_vertex_materials();
     switch (pname) {
         case GL_AMBIENT:
         case GL_DIFFUSE:

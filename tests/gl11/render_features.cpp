@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,169 @@ void vertex_arrays(const Capture& capture) {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     capture("vertex_arrays");
+}
+
+// Arrays the subset draws directly (converted once, drawn indexed) and the
+// same arrays where it goes element by element: elements far from the
+// arrays' start, repeated and out of order, unaligned 2-byte indices, counts
+// that leave a piece short, every polygon primitive, odd component counts
+// and types, lit and culled; then outlines, points, edge flags, a list and
+// more elements than 16-bit indices reach.
+void arrays_drawn_directly(const Capture& capture) {
+    pixel_view();
+    // Ten corners of a 60 x 60 cell, a coloured float block with padding.
+    struct Corner {
+        GLfloat position[3];
+        GLfloat pad;
+        GLushort color[4];
+    };
+    std::vector<Corner> corners;
+    const GLfloat ring[10][2] = {{0, 0},   {30, 0}, {60, 0}, {60, 30}, {60, 60},
+                                 {30, 60}, {0, 60}, {0, 30}, {20, 20}, {40, 40}};
+    // The ring's colours follow its corners' places, so that either diagonal
+    // of a quad shades alike (Mesa cuts quads drawn from elements along the
+    // other one than glBegin's); the two inner corners stand out.
+    for (int i = 0; i < 10; ++i) {
+        const bool inner = i >= 8;
+        corners.push_back({{ring[i][0], ring[i][1], 0},
+                           0,
+                           {GLushort(inner ? 60000 : ring[i][0] * 1000),
+                            GLushort(inner ? 9000 * (i - 7) : ring[i][1] * 1000), 40000, 65535}});
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(Corner), corners[0].position);
+    glColorPointer(4, GL_UNSIGNED_SHORT, sizeof(Corner), corners[0].color);
+    struct Draw {
+        GLenum mode;
+        std::vector<GLuint> elements;
+    };
+    const Draw draws[] = {
+        {GL_TRIANGLES, {9, 5, 7, 9, 7, 8, 2, 4}},  // the last two short of a triangle
+        {GL_TRIANGLE_STRIP, {8, 0, 9, 2, 4}},
+        {GL_TRIANGLE_FAN, {8, 0, 1, 2, 3, 4, 5, 6, 7, 0}},
+        {GL_QUADS, {0, 2, 4, 6, 1, 3, 5}},  // the last three short of a quad
+        {GL_QUAD_STRIP, {0, 7, 1, 8, 2, 9, 3, 4}},
+        {GL_POLYGON, {1, 3, 5, 7}},
+        {GL_POLYGON, {1, 3}},  // too few corners: nothing
+    };
+    // Unaligned 2-byte indices, as a client may hand them.
+    std::vector<unsigned char> unaligned(64);
+    float x = 10;
+    for (const Draw& d : draws) {
+        glLoadIdentity();
+        glTranslatef(x, 10, 0);
+        glDrawElements(d.mode, GLsizei(d.elements.size()), GL_UNSIGNED_INT, d.elements.data());
+        glTranslatef(0, 70, 0);
+        for (std::size_t k = 0; k < d.elements.size(); ++k) {
+            const GLushort e = GLushort(d.elements[k]);
+            std::memcpy(&unaligned[1 + 2 * k], &e, 2);
+        }
+        glDrawElements(d.mode, GLsizei(d.elements.size()), GL_UNSIGNED_SHORT, &unaligned[1]);
+        x += 70;
+    }
+    // From a later first element, and with too few for one quad.
+    glLoadIdentity();
+    glTranslatef(x, 10, 0);
+    glDrawArrays(GL_QUAD_STRIP, 2, 6);
+    glTranslatef(0, 70, 0);
+    glDrawArrays(GL_QUADS, 6, 3);
+
+    // Lit, from byte normals and int normals, one triangle of each pair
+    // wound the other way and culled; colour tracking from a 3-component
+    // double colour array.
+    glLoadIdentity();
+    glTranslatef(10, 150, 0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_CULL_FACE);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    const GLbyte byte_normals[30] = {0,   0,   127, 60,  0,   100, 0,   60,  100, -60,
+                                     0,   100, 0,   -60, 100, 0,   0,   127, 30,  30,
+                                     120, -30, 30,  120, 0,   0,   127, 0,   0,   127};
+    const GLdouble colours[30] = {1, 0, 0, 0, 1, 0, 0, 0,   1, 1, 1,   0, 0,   1, 1,
+                                  1, 0, 1, 1, 1, 1, 1, 0.5, 0, 0, 0.5, 1, 0.5, 1, 0};
+    glNormalPointer(GL_BYTE, 0, byte_normals);
+    glColorPointer(3, GL_DOUBLE, 0, colours);
+    const GLuint pair[6] = {0, 2, 4, 0, 6, 4};  // the second winds clockwise
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, pair);
+    glTranslatef(70, 0, 0);
+    std::vector<GLint> int_normals(30);
+    for (int i = 0; i < 30; ++i) int_normals[i] = GLint(byte_normals[i]) * 16777216;
+    glNormalPointer(GL_INT, 0, int_normals.data());
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, pair);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHTING);
+
+    // Textured from 1- and 3-component texture coordinates.
+    const GLubyte texels[2 * 2 * 4] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                       0,   0, 255, 255, 255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    const GLshort s_only[10] = {0, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+    glTexCoordPointer(1, GL_SHORT, 0, s_only);
+    glTexCoord2f(0, 0.75f);  // the t that a 1-component array leaves stays at 0
+    glTranslatef(70, 0, 0);
+    const GLuint quad[4] = {0, 2, 4, 6};
+    glDrawElements(GL_TRIANGLE_FAN, 4, GL_UNSIGNED_INT, quad);
+    const GLdouble str[30] = {0,   0, 0,    0.5,  0,    0,    0.75, 0,   0,   0.75,
+                              0.5, 0, 0.75, 0.75, 0,    0.5,  0.75, 0,   0,   0.75,
+                              0,   0, 0.5,  0,    0.25, 0.25, 0,    0.6, 0.6, 0};
+    glTexCoordPointer(3, GL_DOUBLE, 0, str);
+    glTranslatef(70, 0, 0);
+    glDrawElements(GL_TRIANGLE_FAN, 4, GL_UNSIGNED_INT, quad);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+
+    // Where the subset goes element by element: outlines with edge flags,
+    // points, flat shading and a display list.
+    glColorPointer(4, GL_UNSIGNED_SHORT, sizeof(Corner), corners[0].color);
+    const GLboolean flags[10] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 1};
+    glEnableClientState(GL_EDGE_FLAG_ARRAY);
+    glEdgeFlagPointer(0, flags);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glTranslatef(70, 0, 0);
+    glDrawElements(GL_POLYGON, 8, GL_UNSIGNED_INT, draws[2].elements.data() + 1);
+    glDisableClientState(GL_EDGE_FLAG_ARRAY);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+    glTranslatef(70, 0, 0);
+    glDrawElements(GL_QUADS, 4, GL_UNSIGNED_INT, quad);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_FLAT);
+    glTranslatef(70, 0, 0);
+    glDrawElements(GL_QUAD_STRIP, 8, GL_UNSIGNED_INT, draws[4].elements.data());
+    glShadeModel(GL_SMOOTH);
+    glNewList(1, GL_COMPILE);
+    glDrawElements(GL_TRIANGLE_FAN, 10, GL_UNSIGNED_INT, draws[2].elements.data());
+    glEndList();
+    glTranslatef(70, 0, 0);
+    glCallList(1);
+    glDeleteLists(1, 1);
+
+    // More elements than 16-bit indices reach: 70000 small triangles.
+    std::vector<GLfloat> many;
+    for (int i = 0; i < 70002; ++i) {
+        const float t = float(i) / 70002;
+        many.insert(many.end(), {20 + 400 * t + float(i % 3) * 4, 330 + float(i % 2) * 40});
+    }
+    glLoadIdentity();
+    glDisableClientState(GL_COLOR_ARRAY);
+    glColor3f(0.2f, 0.8f, 0.6f);
+    glVertexPointer(2, GL_FLOAT, 0, many.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 70002);
+    const GLuint far_apart[6] = {0, 1, 2, 69999, 70000, 70001};
+    glTranslatef(0, 60, 0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, far_apart);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    capture("arrays_drawn_directly");
 }
 
 // Lists compiled once and called at several places: nested lists, lists
@@ -623,6 +787,7 @@ const RenderCase kFeatureCases[] = {
     {"clip_planes", clip_planes},
     {"texture_generation", texture_generation},
     {"vertex_arrays", vertex_arrays},
+    {"arrays_drawn_directly", arrays_drawn_directly},
     {"display_lists", display_lists},
     {"immediate_variants", immediate_variants},
     {"fragment_state", fragment_state},
