@@ -27,10 +27,11 @@ Kind kind_of(const ListCommand& command) {
     const std::string_view name = command.name;
     if (name == "begin") return Kind::begin;
     if (name == "end") return Kind::end;
-    for (const char* attribute :
-         {"add_vertex", "set_color", "set_normal", "set_texcoord", "set_edge_flag"})
-        if (name == attribute) return Kind::attribute;
-    return Kind::other;
+    const auto attributes = {"add_vertex", "set_color", "set_normal", "set_texcoord",
+                             "set_edge_flag"};
+    const bool attribute =
+        std::any_of(attributes.begin(), attributes.end(), [&](const char* a) { return name == a; });
+    return attribute ? Kind::attribute : Kind::other;
 }
 
 // What a run inherits is marked while it is made: colours, normals and
@@ -69,8 +70,8 @@ struct MadeRun {
     enum class Status { unmade, made, refused } status = Status::unmade;
     std::vector<KeptDraw> draws;
     // What the run leaves current, marked where it leaves what it found.
-    float color[4], normal[3], texcoord[4];
-    GLboolean edge_flag;
+    float color[4] = {}, normal[3] = {}, texcoord[4] = {};
+    GLboolean edge_flag = GL_TRUE;
 };
 
 // Vertices that 16-bit indices reach.
