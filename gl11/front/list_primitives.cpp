@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "assembly/selection.h"
 #include "fragment/draw.h"
@@ -57,7 +59,7 @@ bool inherited(const float* v, int n) {
 
 // One draw a run makes, joined with the draws of the same ES mode after it.
 struct KeptDraw {
-    GLenum mode;
+    GLenum mode = GL_POINTS;
     std::vector<Vertex> vertices;
     std::vector<GLushort> indices;
     bool indexed = false;
@@ -89,7 +91,7 @@ class KeptDraws final : public DrawSink {
         if (vertices.empty()) return;
         if (draws_.empty() || draws_.back().mode != es_mode ||
             draws_.back().vertices.size() + vertices.size() > kMaxJoinedVertices)
-            draws_.push_back({es_mode});
+            draws_.emplace_back().mode = es_mode;
         KeptDraw& d = draws_.back();
         const std::size_t base = d.vertices.size();
         if (indices && !d.indexed) {
@@ -133,6 +135,31 @@ bool drawn_alike() {
     return !gl.inside_begin_end && render_mode() == GL_RENDER && gl.polygon_mode[0] == GL_FILL &&
            gl.polygon_mode[1] == GL_FILL && !is_enabled(GL_LINE_STIPPLE) &&
            !is_enabled(GL_COLOR_LOGIC_OP);
+}
+
+// Lists each distinct vertex of D once, by index: flat-shaded pieces repeat
+// their corners, and ES shades a listed vertex once however often it is
+// listed. The pieces and their order stay as they were.
+void share_vertices(KeptDraw& d) {
+    if (d.vertices.size() > kMaxJoinedVertices) return;
+    std::vector<GLushort> order = d.indices;
+    if (!d.indexed)
+        for (std::size_t i = 0; i < d.vertices.size(); ++i)
+            order.push_back(static_cast<GLushort>(i));
+    std::unordered_map<std::string, GLushort> seen;
+    std::vector<Vertex> distinct;
+    std::vector<GLushort> indices;
+    for (GLushort i : order) {
+        const auto* bytes = reinterpret_cast<const char*>(&d.vertices[i]);
+        const auto found = seen.emplace(std::string(bytes, sizeof(Vertex)),
+                                        static_cast<GLushort>(distinct.size()));
+        if (found.second) distinct.push_back(d.vertices[i]);
+        indices.push_back(found.first->second);
+    }
+    if (distinct.size() == d.vertices.size()) return;
+    d.vertices = std::move(distinct);
+    d.indices = std::move(indices);
+    d.indexed = true;
 }
 
 void mark_inherited(KeptDraw& d) {
@@ -187,7 +214,10 @@ void make(MadeRun& made, const DisplayList& list, const VertexRun& run) {
         made.status = MadeRun::Status::refused;
         return;
     }
-    for (KeptDraw& d : made.draws) mark_inherited(d);
+    for (KeptDraw& d : made.draws) {
+        share_vertices(d);
+        mark_inherited(d);
+    }
     made.status = MadeRun::Status::made;
 }
 
