@@ -332,14 +332,32 @@ struct Attributes : CurrentPart,
                     TexturePart,
                     ScissorPart {};
 
+// One call kept in a display list, and the name of the function that kept
+// it (its __func__), by which the list finds its vertex commands.
+struct ListCommand {
+    std::function<void()> run;
+    const char* name = nullptr;
+    void operator()() const { run(); }
+};
+
+// The runs of glBegin/glEnd blocks a display list draws from vertices made
+// once (front/list_primitives.h).
+struct ListVertexRuns;
+
+// A display list: its calls, and its vertex runs, made on first use.
+struct DisplayList {
+    std::vector<ListCommand> commands;
+    std::shared_ptr<ListVertexRuns> vertex_runs;
+};
+
 // What contexts made to share (EGL's share_context) have in common: the
 // texture objects and the display lists. Texture 0 is each context's own.
 struct SharedObjects {
     std::unordered_map<GLuint, Texture> textures;
     GLuint last_generated_name = 0;
     // Display lists: each a sequence of calls with their arguments.
-    using List = std::vector<std::function<void()>>;
-    std::unordered_map<GLuint, std::shared_ptr<const List>> lists;
+    using List = std::vector<ListCommand>;
+    std::unordered_map<GLuint, std::shared_ptr<const DisplayList>> lists;
 };
 
 // The OpenGL state of one context: the attribute groups, and what no group

@@ -16,10 +16,11 @@ namespace zelvar::gl11 {
 // True while commands go into a list: one is being compiled and none is
 // being executed.
 inline bool recording() { return gl.list_index != 0 && gl.list_depth == 0; }
-// Keeps COMMAND in the list being compiled; true when the caller must stop
-// there (GL_COMPILE), false when it goes on to execute the command too.
-inline bool keep(std::function<void()> command) {
-    gl.list_commands.push_back(std::move(command));
+// Keeps COMMAND, made by the function NAME, in the list being compiled; true
+// when the caller must stop there (GL_COMPILE), false when it goes on to
+// execute the command too.
+inline bool keep(std::function<void()> command, const char* name = nullptr) {
+    gl.list_commands.push_back({std::move(command), name});
     return gl.list_mode == GL_COMPILE;
 }
 
@@ -38,7 +39,7 @@ void without_recording(F command) {
 // COMMAND (a lambda repeating it with its arguments copied) while a list is
 // recorded, and returns under GL_COMPILE. The lambda is made only then.
 #define ZELVAR_COMPILED(...) \
-    if (::zelvar::gl11::recording() && ::zelvar::gl11::keep(__VA_ARGS__)) return
+    if (::zelvar::gl11::recording() && ::zelvar::gl11::keep(__VA_ARGS__, __func__)) return
 
 namespace zelvar::gl11 {
 

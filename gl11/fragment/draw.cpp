@@ -10,9 +10,17 @@
 #include "fragment/textures.h"
 
 namespace zelvar::gl11 {
+namespace {
+
+DrawSink* diverted_to = nullptr;
+
+}  // namespace
+
+void divert_draws(DrawSink* sink) { diverted_to = sink; }
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices) {
+    if (diverted_to) return diverted_to->take(es_mode, vertices, indices);
     // Without a context there is nothing to draw on, nor a program to build.
     if (ignored_without_context()) return;
     FragmentDraw fragment;

@@ -15,4 +15,16 @@ namespace zelvar::gl11 {
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
           const std::vector<GLushort>* indices = nullptr);
 
+// What takes the draws instead of ES while they are diverted.
+class DrawSink {
+  public:
+    virtual ~DrawSink() = default;
+    virtual void take(GLenum es_mode, const std::vector<Vertex>& vertices,
+                      const std::vector<GLushort>* indices) = 0;
+};
+
+// Sends every draw to SINK instead of ES until called again with null:
+// display lists make their primitives' vertices once this way.
+void divert_draws(DrawSink* sink);
+
 }  // namespace zelvar::gl11

@@ -1,11 +1,13 @@
 // Display lists: glNewList and glEndList collect the commands OpenGL compiles,
-// as calls with their arguments copied; glCallList replays them.
+// as calls with their arguments copied; glCallList replays them, their
+// glBegin/glEnd blocks from vertices made once (front/list_primitives.cpp).
 #include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "context/context.h"
 #include "context/recording.h"
+#include "front/list_primitives.h"
 
 namespace zelvar::gl11 {
 namespace {
@@ -16,9 +18,9 @@ void call_list(GLuint name) {
     if (gl.list_depth >= kMaxListNesting) return;
     auto it = gl.shared->lists.find(name);
     if (it == gl.shared->lists.end()) return;
-    const std::shared_ptr<const State::List> list = it->second;  // safe from glDeleteLists
+    const std::shared_ptr<const DisplayList> list = it->second;  // safe from glDeleteLists
     ++gl.list_depth;
-    for (const auto& command : *list) command();
+    run_display_list(*list);
     --gl.list_depth;
 }
 
@@ -109,8 +111,10 @@ void GLAPIENTRY glNewList(GLuint list, GLenum mode) {
 void GLAPIENTRY glEndList(void) {
     if (refused_inside_begin_end()) return;
     if (gl.list_index == 0) return record_error(GL_INVALID_OPERATION);
-    gl.shared->lists[gl.list_index] =
-        std::make_shared<const State::List>(std::move(gl.list_commands));
+    auto list = std::make_shared<DisplayList>();
+    list->commands = std::move(gl.list_commands);
+    list->vertex_runs = find_vertex_runs(list->commands);
+    gl.shared->lists[gl.list_index] = std::move(list);
     gl.list_commands = State::List{};
     gl.list_index = 0;
     gl.list_mode = 0;
@@ -148,7 +152,7 @@ GLuint GLAPIENTRY glGenLists(GLsizei range) {
         if (gl.shared->lists.count(name) || name == gl.list_index) first = name + 1;
     }
     for (GLuint name = first; name - first < count; ++name)
-        gl.shared->lists[name] = std::make_shared<const State::List>();
+        gl.shared->lists[name] = std::make_shared<const DisplayList>();
     return first;
 }
 

@@ -780,6 +780,154 @@ void vertex_materials(const Capture& capture) {
 
 }  // namespace
 
+// Display lists whose glBegin/glEnd blocks are drawn from vertices made at
+// their first call, called where that could show: a block that takes the
+// colour, normal or texture coordinate current at the call; the shade model
+// and polygon mode changed between calls; the attributes a list leaves
+// current; a list called from another; a list defined again; colour
+// material following the list's colours.
+void list_vertex_runs(const Capture& capture) {
+    pixel_view();
+    const GLuint base = glGenLists(6);
+    // Inherits the colour at its first vertex, then sets its own.
+    glNewList(base, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    glVertex2i(0, 0);
+    glColor3f(0, 0, 1);
+    glVertex2i(60, 0);
+    glVertex2i(30, 50);
+    glEnd();
+    glBegin(GL_QUADS);  // takes the blue the triangle left
+    glVertex2i(0, 60);
+    glVertex2i(20, 60);
+    glVertex2i(20, 80);
+    glVertex2i(0, 80);
+    glEnd();
+    glEndList();
+    // Every vertex its own colour: shade model and polygon mode show.
+    glNewList(base + 1, GL_COMPILE);
+    corner_coloured_triangle(0, 0, 60, 50, {1, 0.5f, 0}, {0, 0.5f, 1}, {0.5f, 1, 0.5f});
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i < 4; ++i) {
+        glColor3f(i % 2 ? 1.0f : 0.2f, 0.3f * i, 1 - 0.3f * i);
+        glVertex2i(i / 2 * 40, 60 + i % 2 * 20);
+        glColor3f(0.3f * i, 1, 0.5f);
+        glVertex2i(i / 2 * 40 + 20, 60 + i % 2 * 20);
+    }
+    glEnd();
+    glEndList();
+    // Calls the first list between translations.
+    glNewList(base + 2, GL_COMPILE);
+    glCallList(base);
+    glTranslatef(0, 90, 0);
+    glCallList(base);
+    glEndList();
+
+    const GLfloat colours[3][3] = {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (int i = 0; i < 3; ++i) {
+        glLoadIdentity();
+        glTranslatef(10 + 70.0f * i, 10, 0);
+        glColor3fv(colours[i]);
+        glCallList(base);
+    }
+    glLoadIdentity();
+    glTranslatef(220, 10, 0);
+    glColor3f(1, 0, 1);
+    glCallList(base + 2);
+    // What the list left current: blue, for a triangle with no colour.
+    glLoadIdentity();
+    glBegin(GL_TRIANGLES);
+    glVertex2i(300, 10);
+    glVertex2i(340, 10);
+    glVertex2i(320, 40);
+    glEnd();
+
+    const struct {
+        GLenum shade, mode;
+    } calls[] = {{GL_SMOOTH, GL_FILL},
+                 {GL_FLAT, GL_FILL},
+                 {GL_SMOOTH, GL_LINE},
+                 {GL_FLAT, GL_POINT},
+                 {GL_SMOOTH, GL_FILL}};
+    for (int i = 0; i < 5; ++i) {
+        glLoadIdentity();
+        glTranslatef(10 + 80.0f * i, 200, 0);
+        glShadeModel(calls[i].shade);
+        glPolygonMode(GL_FRONT_AND_BACK, calls[i].mode);
+        glCallList(base + 1);
+    }
+    glShadeModel(GL_SMOOTH);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+
+    // Defined again after a call: the new blocks are drawn.
+    glLoadIdentity();
+    glTranslatef(420, 10, 0);
+    glColor3f(0, 1, 1);
+    glCallList(base + 2);
+    glNewList(base, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    glColor3f(1, 1, 1);
+    glVertex2i(0, 0);
+    glVertex2i(40, 0);
+    glVertex2i(0, 40);
+    glEnd();
+    glEndList();
+    glLoadIdentity();
+    glTranslatef(500, 10, 0);
+    glCallList(base + 2);
+
+    // Lit, the normal taken from the call; then colour material tracking
+    // the list's colours, and the material they leave for a later block.
+    const GLfloat direction[4] = {0.4f, 0.2f, 1, 0};
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glNewList(base + 3, GL_COMPILE);
+    glBegin(GL_QUADS);
+    glVertex2i(0, 0);
+    glVertex2i(50, 0);
+    glVertex2i(50, 50);
+    glVertex2i(0, 50);
+    glEnd();
+    glEndList();
+    const GLfloat normals[3][3] = {{0, 0, 1}, {0.7f, 0, 0.7f}, {-0.6f, 0.6f, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        glLoadIdentity();
+        glTranslatef(10 + 60.0f * i, 330, 0);
+        glNormal3fv(normals[i]);
+        glCallList(base + 3);
+    }
+    glEnable(GL_COLOR_MATERIAL);
+    glNormal3f(0, 0, 1);
+    glLoadIdentity();
+    glTranslatef(200, 330, 0);
+    glCallList(base + 1);
+    glDisable(GL_COLOR_MATERIAL);
+    glLoadIdentity();
+    glTranslatef(280, 330, 0);
+    glCallList(base + 3);  // in the diffuse colour the list left
+    glDisable(GL_LIGHTING);
+
+    // Texture coordinates taken from the call.
+    std::vector<GLubyte> texels(4 * 4 * 3);
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<GLubyte>((i / 3 + i / 12) % 2 ? 255 : 40 * (i % 3));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        glLoadIdentity();
+        glTranslatef(400 + 60.0f * i, 330, 0);
+        glTexCoord2f(0.125f + 0.25f * i, 0.375f);
+        glCallList(base + 3);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDeleteLists(base, 6);
+    capture("list_vertex_runs");
+}
+
 const RenderCase kFeatureCases[] = {
     {"polygon_modes", polygon_modes},
     {"pixel_rectangles", pixel_rectangles},
@@ -793,6 +941,7 @@ const RenderCase kFeatureCases[] = {
     {"fragment_state", fragment_state},
     {"vertex_materials", vertex_materials},
     {"merged_draws", merged_draws},
+    {"list_vertex_runs", list_vertex_runs},
 };
 const int kFeatureCaseCount = sizeof kFeatureCases / sizeof kFeatureCases[0];
 

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -188,6 +189,41 @@ TEST_F(Exact, SelectionBufferTooSmallReturnsMinusOneAndKeepsWhatFits) {
 float same_line_token(float value) {
     return value == static_cast<float>(GL_LINE_RESET_TOKEN) ? static_cast<float>(GL_LINE_TOKEN)
                                                             : value;
+}
+
+// A display list called once to draw (its blocks' vertices made then) is
+// selected and fed back vertex by vertex, as the same block outside a list.
+TEST_F(Exact, ListsDrawnBeforeAreSelectedAndFedBackAsImmediateMode) {
+    unit_view();
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    quad(-0.5f, -0.5f, 0.5f, 0.5f, 0.5f);
+    glEndList();
+    glCallList(list);
+    GLint returned = 0;
+    const std::vector<Hit> hits = select(
+        [list] {
+            glPushName(3);
+            glCallList(list);
+        },
+        &returned);
+    ASSERT_EQ(returned, 1);
+    EXPECT_EQ(hits[0].names, std::vector<GLuint>{3});
+    EXPECT_NEAR(hits[0].min_z, 0.25, 1e-3);
+
+    auto fed_back = [](const std::function<void()>& draw) {
+        std::vector<GLfloat> values(64, -1);
+        glFeedbackBuffer(static_cast<GLsizei>(values.size()), GL_2D, values.data());
+        glRenderMode(GL_FEEDBACK);
+        draw();
+        values.resize(static_cast<std::size_t>(std::max(0, glRenderMode(GL_RENDER))));
+        return values;
+    };
+    const std::vector<GLfloat> immediate = fed_back([] { quad(-0.5f, -0.5f, 0.5f, 0.5f, 0.5f); });
+    EXPECT_FALSE(immediate.empty());
+    EXPECT_EQ(fed_back([list] { glCallList(list); }), immediate);
+    glDeleteLists(list, 1);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Exact, FeedbackWritesTokensAndVerticesOfEachType) {
