@@ -236,13 +236,19 @@ bool close_enough(double a, double b, double tolerance) {
 
 // With ZELVAR_GL11_FUZZ_DUMP set, every answer of both, for reading a finding.
 void dump(const Trace& subset, const Trace& mesa) {
+    std::fprintf(stderr, "calls:");
+    for (std::size_t i = 0; i < subset.calls.size(); ++i)
+        std::fprintf(stderr, " %zu %s", i + 1, subset.calls[i]);
+    std::fprintf(stderr, "\n");
     for (std::size_t i = 0; i < subset.answers.size() && i < mesa.answers.size(); ++i) {
         const Answer& a = subset.answers[i];
         const Answer& b = mesa.answers[i];
         std::fprintf(stderr, "%zu %s %s:", a.call, a.call ? subset.calls[a.call - 1] : "",
                      a.what.c_str());
-        for (std::size_t v = 0; v < a.values.size() && v < 16; ++v)
+        for (std::size_t v = 0; v < a.values.size() && v < b.values.size() && v < 16; ++v)
             std::fprintf(stderr, " %g/%g", a.values[v], b.values[v]);
+        if (a.values.size() != b.values.size())
+            std::fprintf(stderr, " (%zu values against %zu)", a.values.size(), b.values.size());
         std::fprintf(stderr, "\n");
     }
 }
