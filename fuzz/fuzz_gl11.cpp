@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},
     {"picture: the colour buffer state glPopAttrib puts back",
      [](const Departures& d) { return d.color_mask_popped; }},
+    {"picture: the current values glPopAttrib puts back",
+     [](const Departures& d) { return d.current_pushed_twice; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
@@ -236,10 +239,12 @@ bool close_enough(double a, double b, double tolerance) {
 
 // With ZELVAR_GL11_FUZZ_DUMP set, every answer of both, for reading a finding.
 void dump(const Trace& subset, const Trace& mesa) {
-    std::fprintf(stderr, "calls:");
-    for (std::size_t i = 0; i < subset.calls.size(); ++i)
-        std::fprintf(stderr, " %zu %s", i + 1, subset.calls[i]);
-    std::fprintf(stderr, "\n");
+    for (std::size_t i = 0; i < subset.calls.size(); ++i) {
+        std::fprintf(stderr, "call %zu %s", i + 1, subset.calls[i]);
+        if (i < subset.arguments.size())
+            for (uint8_t byte : subset.arguments[i]) std::fprintf(stderr, " %02x", byte);
+        std::fprintf(stderr, "\n");
+    }
     for (std::size_t i = 0; i < subset.answers.size() && i < mesa.answers.size(); ++i) {
         const Answer& a = subset.answers[i];
         const Answer& b = mesa.answers[i];
@@ -253,13 +258,25 @@ void dump(const Trace& subset, const Trace& mesa) {
     }
 }
 
+// Whether the query WHAT asks for one of PNAMES ("(0x0C23)", ...).
+bool asks_for(const std::string& what, std::initializer_list<const char*> pnames) {
+    for (const char* pname : pnames)
+        if (what.find(pname) != std::string::npos) return true;
+    return false;
+}
+
 // The colour buffer group's queries: mask, logic operation, blending,
 // alpha test, clear colour.
 bool color_buffer_query(const std::string& what) {
-    for (const char* pname : {"(0x0C23)", "(0x0BF0)", "(0x0BE0)", "(0x0BE1)", "(0x0BC1)",
-                              "(0x0BC2)", "(0x0C22)", "(0x0BE2)", "(0x0BC0)"})
-        if (what.find(pname) != std::string::npos) return true;
-    return false;
+    return asks_for(what, {"(0x0C23)", "(0x0BF0)", "(0x0BE0)", "(0x0BE1)", "(0x0BC1)",
+                           "(0x0BC2)", "(0x0C22)", "(0x0BE2)", "(0x0BC0)"});
+}
+
+// The current group's queries: colour, index, normal, texture coordinates,
+// the raster position's values, the edge flag.
+bool current_query(const std::string& what) {
+    return asks_for(what, {"(0x0B00)", "(0x0B01)", "(0x0B02)", "(0x0B03)", "(0x0B04)", "(0x0B05)",
+                           "(0x0B06)", "(0x0B07)", "(0x0B08)", "(0x0B09)", "(0x0B43)"});
 }
 
 // STRICT compares two runs of one implementation: every value exactly.
@@ -288,6 +305,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             continue;
         if (!strict && color_buffer_query(a[i].what) &&
             masked(mesa.departures, "picture: the colour buffer state"))
+            continue;
+        if (!strict && current_query(a[i].what) &&
+            masked(mesa.departures, "picture: the current values"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

@@ -66,6 +66,7 @@ class Reader {
   public:
     Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool done() const { return at_ >= size_; }
+    std::size_t at() const { return at_; }
     uint8_t u8() { return at_ < size_ ? data_[at_++] : 0; }
     template <typename T, std::size_t N>
     T pick(const T (&table)[N]) {
@@ -99,6 +100,18 @@ class Calls {
     Model model;
     Departures& departures = trace->departures;
     bool color_buffer_changed = false, popped = false;
+    // Pushes of the current values seen (run or compiled), and whether one
+    // went into a list, which a call may then push again.
+    int current_pushes = 0;
+    bool current_pushed_in_list = false;
+    void note_push(GLbitfield mask) {
+        if (!(mask & GL_CURRENT_BIT)) return;
+        if (++current_pushes > 1) departures.current_pushed_twice = true;
+        if (model.list_mode) current_pushed_in_list = true;
+    }
+    void note_call_list() {
+        if (current_pushed_in_list) departures.current_pushed_twice = true;
+    }
     // The colour buffer group's state set (glColorMask, glLogicOp, ...).
     void note_color_buffer_state() {
         color_buffer_changed = true;
@@ -1281,6 +1294,7 @@ const Operation kOperations[] = {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
          c.note_unknown_vertices(c.model.polygon_mode);
+         c.note_call_list();
          c.gl.glCallList(name);
      }},
     {"glCallLists",
@@ -1289,6 +1303,7 @@ const Operation kOperations[] = {
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
          c.note_unknown_vertices(c.model.polygon_mode);
+         c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
      }},
     {"glListBase", [](Calls& c) { c.gl.glListBase(c.in.u8() % 8); }},
@@ -1309,7 +1324,12 @@ const Operation kOperations[] = {
      [](Calls& c) { c.answer("glIsList", {static_cast<double>(c.gl.glIsList(c.in.u8() % 10))}); }},
 
     // The attribute stack: pushes past its depth raise errors.
-    {"glPushAttrib", [](Calls& c) { c.gl.glPushAttrib(c.in.pick(kAttribMasks)); }},
+    {"glPushAttrib",
+     [](Calls& c) {
+         const GLbitfield mask = c.in.pick(kAttribMasks);
+         c.note_push(mask);
+         c.gl.glPushAttrib(mask);
+     }},
     {"glPopAttrib",
      [](Calls& c) {
          c.popped = true;
@@ -1485,7 +1505,9 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     while (!c.in.done()) {
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
+        const std::size_t arguments = c.in.at();
         op.run(c);
+        trace->arguments.emplace_back(data + arguments, data + std::min(c.in.at(), size));
         c.note_value(op.name);
         c.check_error();
     }

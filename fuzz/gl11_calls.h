@@ -46,6 +46,7 @@ struct Departures {
     bool huge_value = false;          // a float of 1e30 or more passed anywhere
     bool call_list_zero = false;      // glCallList(0)
     bool color_mask_popped = false;   // colour buffer state set and glPopAttrib called
+    bool current_pushed_twice = false;  // glPushAttrib(GL_CURRENT_BIT) nested, as far as known
     bool fractional_zoom = false;     // glPixelZoom with a factor not a whole number
     bool not_convex =
         false;  // a polygon or quadrilateral not convex and planar, or not known to be
@@ -54,6 +55,7 @@ struct Departures {
 struct Trace {
     std::vector<Answer> answers;
     std::vector<const char*> calls;  // the name of each call made, in order
+    std::vector<std::vector<uint8_t>> arguments;  // the bytes each call read
     Departures departures;
 };
 
