@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -82,6 +83,7 @@ class Reader {
 struct Model {
     bool inside = false;   // between glBegin and glEnd as far as the harness can tell
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
+    GLenum render_mode = GL_RENDER;
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -1338,18 +1340,31 @@ const Operation kOperations[] = {
      }},
 
     // Selection and feedback into the harness's buffers.
+    // One error at a time: which of two errors a call raises is the
+    // implementation's choice, so a buffer given in its own mode (an
+    // error) has good arguments, and a bad type a good size.
     {"glSelectBuffer",
-     [](Calls& c) { c.gl.glSelectBuffer(c.in.pick(kBufferSizes), c.b.selection); }},
+     [](Calls& c) {
+         const GLsizei size = c.in.pick(kBufferSizes);
+         const bool refused = c.model.render_mode == GL_SELECT;
+         c.gl.glSelectBuffer(refused ? std::abs(size) : size, c.b.selection);
+     }},
     {"glFeedbackBuffer",
      [](Calls& c) {
          const GLsizei size = c.in.pick(kBufferSizes) * 4;
-         c.gl.glFeedbackBuffer(size, c.in.pick(kFeedbackTypes), c.b.feedback);
+         GLenum type = c.in.pick(kFeedbackTypes);
+         const bool refused = c.model.render_mode == GL_FEEDBACK;
+         if (refused && type == kBadEnum) type = GL_2D;
+         c.gl.glFeedbackBuffer(refused || type == kBadEnum ? std::abs(size) : size, type,
+                               c.b.feedback);
      }},
     {"glRenderMode",
      [](Calls& c) {
          GLint mode = 0;
          c.gl.glGetIntegerv(GL_RENDER_MODE, &mode);
-         const GLint count = c.gl.glRenderMode(c.in.pick(kRenderModes));
+         const GLenum next = c.in.pick(kRenderModes);
+         const GLint count = c.gl.glRenderMode(next);
+         if (!c.model.inside && next != kBadEnum) c.model.render_mode = next;
          c.answer(mode == GL_FEEDBACK ? "glRenderMode (from feedback)" : "glRenderMode",
                   {static_cast<double>(count)});
          const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
