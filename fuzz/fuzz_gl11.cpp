@@ -73,6 +73,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.color_mask_popped; }},
     {"picture: the current values glPopAttrib puts back",
      [](const Departures& d) { return d.current_pushed_twice; }},
+    {"picture: the state glPopAttrib puts back under a narrower push",
+     [](const Departures& d) { return d.narrower_push_popped != 0; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
@@ -308,6 +310,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             continue;
         if (!strict && current_query(a[i].what) &&
             masked(mesa.departures, "picture: the current values"))
+            continue;
+        if (!strict && a[i].what != "glGetError" && mesa.departures.narrower_push_popped &&
+            a[i].call >= mesa.departures.narrower_push_popped &&
+            masked(mesa.departures, "picture: the state glPopAttrib puts back"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

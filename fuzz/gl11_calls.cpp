@@ -106,13 +106,25 @@ class Calls {
     // went into a list, which a call may then push again.
     int current_pushes = 0;
     bool current_pushed_in_list = false;
+    // Whether a push with a mask narrower than all came after another push
+    // (pops not counted), or a push went into a list.
+    bool pushed = false, narrower_pushed = false, pushed_in_list = false;
     void note_push(GLbitfield mask) {
+        if (pushed && mask != GL_ALL_ATTRIB_BITS) narrower_pushed = true;
+        pushed = true;
+        if (model.list_mode) pushed_in_list = true;
         if (!(mask & GL_CURRENT_BIT)) return;
         if (++current_pushes > 1) departures.current_pushed_twice = true;
         if (model.list_mode) current_pushed_in_list = true;
     }
+    void note_pop() {
+        if (narrower_pushed && !departures.narrower_push_popped)
+            departures.narrower_push_popped = trace->calls.size();
+    }
     void note_call_list() {
         if (current_pushed_in_list) departures.current_pushed_twice = true;
+        if (pushed_in_list) narrower_pushed = true;
+        if (pushed_in_list || pushed) note_pop();
     }
     // The colour buffer group's state set (glColorMask, glLogicOp, ...).
     void note_color_buffer_state() {
@@ -1336,6 +1348,7 @@ const Operation kOperations[] = {
      [](Calls& c) {
          c.popped = true;
          c.departures.color_mask_popped = c.color_buffer_changed;
+         c.note_pop();
          c.gl.glPopAttrib();
      }},
 
