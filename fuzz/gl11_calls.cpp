@@ -254,18 +254,29 @@ const GLenum kClientArrays[] = {
     GL_EDGE_FLAG_ARRAY, GL_INDEX_ARRAY,  GL_LIGHTING};
 const GLenum kCompare[] = {GL_NEVER,    GL_LESS,   GL_EQUAL,  GL_LEQUAL, GL_GREATER,
                            GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS, kBadEnum};
-const GLenum kBlendFactors[] = {GL_ZERO,
-                                GL_ONE,
-                                GL_SRC_COLOR,
-                                GL_ONE_MINUS_SRC_COLOR,
-                                GL_DST_COLOR,
-                                GL_ONE_MINUS_DST_COLOR,
-                                GL_SRC_ALPHA,
-                                GL_ONE_MINUS_SRC_ALPHA,
-                                GL_DST_ALPHA,
-                                GL_ONE_MINUS_DST_ALPHA,
-                                GL_SRC_ALPHA_SATURATE,
-                                kBadEnum};
+// The factors OpenGL 1.1 takes on each side; Mesa's OpenGL also takes the
+// source's colour on the source side and the destination's on the
+// destination side and saturation on both, as later versions do
+// (gl11_expectations.txt).
+const GLenum kSourceFactors[] = {GL_ZERO,
+                                 GL_ONE,
+                                 GL_DST_COLOR,
+                                 GL_ONE_MINUS_DST_COLOR,
+                                 GL_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_ALPHA,
+                                 GL_DST_ALPHA,
+                                 GL_ONE_MINUS_DST_ALPHA,
+                                 GL_SRC_ALPHA_SATURATE,
+                                 kBadEnum};
+const GLenum kDestinationFactors[] = {GL_ZERO,
+                                      GL_ONE,
+                                      GL_SRC_COLOR,
+                                      GL_ONE_MINUS_SRC_COLOR,
+                                      GL_SRC_ALPHA,
+                                      GL_ONE_MINUS_SRC_ALPHA,
+                                      GL_DST_ALPHA,
+                                      GL_ONE_MINUS_DST_ALPHA,
+                                      kBadEnum};
 const GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, kBadEnum};
 const GLenum kLogicOps[] = {GL_CLEAR, GL_AND,    GL_COPY,          GL_XOR,  GL_OR,  GL_NOR,
                             GL_EQUIV, GL_INVERT, GL_COPY_INVERTED, GL_NAND, GL_SET, kBadEnum};
@@ -885,7 +896,7 @@ const Operation kOperations[] = {
          c.gl.glAlphaFunc(c.in.pick(kCompare), c.f()); }},
     {"glBlendFunc",
      [](Calls& c) { c.note_color_buffer_state();
-         c.gl.glBlendFunc(c.in.pick(kBlendFactors), c.in.pick(kBlendFactors)); }},
+         c.gl.glBlendFunc(c.in.pick(kSourceFactors), c.in.pick(kDestinationFactors)); }},
     {"glDepthFunc", [](Calls& c) { c.gl.glDepthFunc(c.in.pick(kCompare)); }},
     {"glDepthMask", [](Calls& c) { c.gl.glDepthMask(c.in.u8() & 1); }},
     {"glDepthRange", [](Calls& c) { c.gl.glDepthRange(c.f(), c.f()); }},
