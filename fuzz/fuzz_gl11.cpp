@@ -45,7 +45,7 @@
 namespace zelvar::fuzz {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kSurfaceSide;
 constexpr int kTolerance = 8;      // levels per channel, as the picture tests
 constexpr int kMaxPixelsOver = 4;  // 0.1% of 64 x 64
 

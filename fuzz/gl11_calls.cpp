@@ -1290,9 +1290,13 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
          const bool slow = format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX;
-         const GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
-         const GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
-         const GLint x = c.small() * 3, y = c.small() * 3;
+         GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         // Within the window: what is read outside it is undefined (Mesa
+         // leaves the memory as it was, the subset writes 0).
+         const GLint x = std::max(c.small() * 3, 0), y = std::max(c.small() * 3, 0);
+         w = std::min(w, kSurfaceSide - x);
+         h = std::min(h, kSurfaceSide - y);
          // Colour indices cannot be read from an RGBA surface (and the
          // subset has no colour index rendering).
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);

@@ -66,6 +66,9 @@ struct Trace {
 // appending to *TRACE; leaves no list open and no glBegin unmatched.
 void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* trace);
 
+// The side of the harness's square surface, in pixels.
+constexpr int kSurfaceSide = 64;
+
 // The number of operations and the one named NAME, for writing seeds.
 std::size_t operation_count();
 int operation_number(const char* name);
