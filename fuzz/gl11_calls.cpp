@@ -1390,7 +1390,10 @@ const Operation kOperations[] = {
      [](Calls& c) {
          GLint mode = 0;
          c.gl.glGetIntegerv(GL_RENDER_MODE, &mode);
-         const GLenum next = c.in.pick(kRenderModes);
+         // An unknown mode only from GL_RENDER: Mesa ends selection or
+         // feedback before it refuses one (gl11_expectations.txt).
+         GLenum next = c.in.pick(kRenderModes);
+         if (next == kBadEnum && c.model.render_mode != GL_RENDER) next = GL_RENDER;
          const GLint count = c.gl.glRenderMode(next);
          if (!c.model.inside && next != kBadEnum) c.model.render_mode = next;
          c.answer(mode == GL_FEEDBACK ? "glRenderMode (from feedback)" : "glRenderMode",
