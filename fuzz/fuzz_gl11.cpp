@@ -76,6 +76,7 @@ const MaskClass kMaskClasses[] = {
     {"picture: the state glPopAttrib puts back under a narrower push",
      [](const Departures& d) { return d.narrower_push_popped != 0; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
+    {"selection: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
@@ -289,6 +290,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && (a[i].what.rfind("feedback buffer", 0) == 0 ||
                         a[i].what == "glRenderMode (from feedback)"))
             if (masked(mesa.departures, "feedback:")) continue;
+        if (!strict && (a[i].what == "selection buffer" || a[i].what == "glRenderMode") &&
+            masked(mesa.departures, "selection: non-finite"))
+            continue;
         // Mesa's error comes first, in place of the subset's (or of none).
         if (!strict && a[i].what == "glGetError" &&
             b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
