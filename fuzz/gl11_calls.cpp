@@ -144,6 +144,16 @@ class Calls {
     void floats(float* out, int n) {
         for (int i = 0; i < n; ++i) out[i] = f();
     }
+    // One bad argument of an array pointer at a time, as which of two
+    // errors a call raises is the implementation's choice: a bad type
+    // keeps the size (when BAD_SIZE, made GOOD_SIZE) and the stride good,
+    // a bad size the stride.
+    void one_bad_array_argument(GLenum type, GLint* size, bool bad_size, GLint good_size,
+                                GLint* stride) {
+        const bool bad_type = type == kBadEnum;
+        if (bad_type && bad_size) *size = good_size;
+        if ((bad_type || bad_size) && *stride < 0) *stride = 0;
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -789,32 +799,36 @@ const Operation kOperations[] = {
      }},
     {"glVertexPointer",
      [](Calls& c) {
-         const GLint size = 1 + c.in.u8() % 4;
+         GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 1, 2, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glColorPointer",
      [](Calls& c) {
-         const GLint size = 2 + c.in.u8() % 3;
+         GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 2, 3, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glNormalPointer",
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         if (type == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
          if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glTexCoordPointer",
      [](Calls& c) {
-         const GLint size = c.in.u8() % 5;
+         GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 0, 1, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -839,7 +853,8 @@ const Operation kOperations[] = {
     {"glInterleavedArrays",
      [](Calls& c) {
          const GLenum format = c.in.pick(kInterleavedFormats);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         if (format == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
          if (c.model.inside) return;  // undefined there
          c.gl.glInterleavedArrays(format, stride, c.b.arrays + 4 * (c.in.u8() % 4));
      }},
