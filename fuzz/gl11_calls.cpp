@@ -154,6 +154,12 @@ class Calls {
         if (bad_type && bad_size) *size = good_size;
         if ((bad_type || bad_size) && *stride < 0) *stride = 0;
     }
+    // The image for a W x H texture: none past the harness's 64 x 64, a
+    // size both refuse when the call runs, but one a list compiled would
+    // read whole.
+    const unsigned char* image_source(GLsizei w, GLsizei h = 1) {
+        return w > kSurfaceSide || h > kSurfaceSide ? nullptr : b.source;
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1113,7 +1119,7 @@ const Operation kOperations[] = {
          const bool null_pixels = c.in.u8() % 4 == 0;
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glTexImage2D(target, level, internal, w, h, border, format, type,
-                           null_pixels ? nullptr : c.b.source);
+                           null_pixels ? nullptr : c.image_source(w, h));
      }},
     {"glTexSubImage2D",
      [](Calls& c) {
@@ -1132,7 +1138,7 @@ const Operation kOperations[] = {
          const GLint border = c.in.pick(kBorders);
          const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
-         c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.b.source);
+         c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.image_source(w));
      }},
     {"glTexSubImage1D",
      [](Calls& c) {
