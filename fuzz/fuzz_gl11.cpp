@@ -241,13 +241,18 @@ bool close_enough(double a, double b, double tolerance) {
 }
 
 // With ZELVAR_GL11_FUZZ_DUMP set, every answer of both, for reading a finding.
-void dump(const Trace& subset, const Trace& mesa) {
-    for (std::size_t i = 0; i < subset.calls.size(); ++i) {
-        std::fprintf(stderr, "call %zu %s", i + 1, subset.calls[i]);
-        if (i < subset.arguments.size())
-            for (uint8_t byte : subset.arguments[i]) std::fprintf(stderr, " %02x", byte);
+// The calls of a run with the bytes each read, written before Mesa's run so
+// that a crash inside Mesa still shows them.
+void dump_calls(const Trace& trace) {
+    for (std::size_t i = 0; i < trace.calls.size(); ++i) {
+        std::fprintf(stderr, "call %zu %s", i + 1, trace.calls[i]);
+        if (i < trace.arguments.size())
+            for (uint8_t byte : trace.arguments[i]) std::fprintf(stderr, " %02x", byte);
         std::fprintf(stderr, "\n");
     }
+}
+
+void dump(const Trace& subset, const Trace& mesa) {
     for (std::size_t i = 0; i < subset.answers.size() && i < mesa.answers.size(); ++i) {
         const Answer& a = subset.answers[i];
         const Answer& b = mesa.answers[i];
@@ -378,9 +383,12 @@ struct Pair {
 };
 
 Pair run_both(const uint8_t* data, std::size_t size) {
-    Pair pair{run_through(FuzzContext::Api::Es2, data, size),
-              run_through(FuzzContext::Api::DesktopGl, data, size)};
-    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) {
+    const bool dumping = std::getenv("ZELVAR_GL11_FUZZ_DUMP") != nullptr;
+    Pair pair;
+    pair.subset = run_through(FuzzContext::Api::Es2, data, size);
+    if (dumping) dump_calls(pair.subset.trace);
+    pair.mesa = run_through(FuzzContext::Api::DesktopGl, data, size);
+    if (dumping) {
         dump(pair.subset.trace, pair.mesa.trace);
         dump_picture(pair.subset.picture, "subset.ppm");
         dump_picture(pair.mesa.picture, "mesa.ppm");

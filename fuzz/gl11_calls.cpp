@@ -84,6 +84,7 @@ struct Model {
     bool inside = false;   // between glBegin and glEnd as far as the harness can tell
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
     GLenum render_mode = GL_RENDER;
+    bool begun_in_list = false;  // a glBegin compiled into the open list
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -160,6 +161,9 @@ class Calls {
     const unsigned char* image_source(GLsizei w, GLsizei h = 1) {
         return w > kSurfaceSide || h > kSurfaceSide ? nullptr : b.source;
     }
+    // Mesa crashes at glEndList when a list compiled after a glBegin calls
+    // a list not defined (gl11_expectations.txt): no list is called there.
+    bool calling_lists_crashes_mesa() const { return model.list_mode && model.begun_in_list; }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -172,6 +176,7 @@ class Calls {
         answer("glGetError", {static_cast<double>(gl.glGetError())});
     }
     void note_begin(GLenum mode) {
+        if (model.list_mode) model.begun_in_list = true;
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -1338,11 +1343,13 @@ const Operation kOperations[] = {
      [](Calls& c) {
          c.gl.glEndList();
          if (!c.model.inside) c.model.list_mode = 0;
+         if (!c.model.list_mode) c.model.begun_in_list = false;
      }},
     {"glCallList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
+         if (c.calling_lists_crashes_mesa()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1352,6 +1359,7 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
+         if (c.calling_lists_crashes_mesa()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
