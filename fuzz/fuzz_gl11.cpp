@@ -73,6 +73,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.color_mask_popped; }},
     {"picture: the current values glPopAttrib puts back",
      [](const Departures& d) { return d.current_pushed_twice; }},
+    {"picture: current values set in a primitive a list compiles and executes",
+     [](const Departures& d) { return d.current_set_in_listed_primitive; }},
     {"picture: the state glPopAttrib puts back under a narrower push",
      [](const Departures& d) { return d.narrower_push_popped != 0; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
@@ -318,7 +320,8 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             masked(mesa.departures, "picture: the colour buffer state"))
             continue;
         if (!strict && current_query(a[i].what) &&
-            masked(mesa.departures, "picture: the current values"))
+            (masked(mesa.departures, "picture: the current values") ||
+             masked(mesa.departures, "picture: current values set")))
             continue;
         if (!strict && a[i].what != "glGetError" && mesa.departures.narrower_push_popped &&
             a[i].call >= mesa.departures.narrower_push_popped &&

@@ -211,6 +211,14 @@ class Calls {
                            !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
                            !std::strstr(operation, "Material");
         if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
+        // Mesa's current values after one set in a primitive compiled and
+        // executed with no vertex after it are not what was set.
+        const bool current = value || std::strncmp(operation, "glIndex", 7) == 0 ||
+                             std::strncmp(operation, "glEdgeFlag", 10) == 0 ||
+                             std::strncmp(operation, "glMaterial", 10) == 0 ||
+                             std::strcmp(operation, "glArrayElement") == 0;
+        if (current && model.list_mode == GL_COMPILE_AND_EXECUTE && model.begun_in_list)
+            departures.current_set_in_listed_primitive = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.

@@ -47,6 +47,8 @@ struct Departures {
     bool call_list_zero = false;      // glCallList(0)
     bool color_mask_popped = false;   // colour buffer state set and glPopAttrib called
     bool current_pushed_twice = false;  // glPushAttrib(GL_CURRENT_BIT) nested, as far as known
+    // A current value set after a glBegin in a list compiled and executed.
+    bool current_set_in_listed_primitive = false;
     // The first call (counted from 1) that may pop a push nested in another
     // with a narrower mask, or 0.
     std::size_t narrower_push_popped = 0;
