@@ -1230,7 +1230,11 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
          const GLint level = c.in.pick(kLevels);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLenum format = c.in.pick(kColorFormats);
+         const GLenum type = c.in.pick(kDataTypes);
+         // Mesa takes colour indices here (gl11_expectations.txt): an
+         // unknown format is asked instead.
+         if (format == GL_COLOR_INDEX) format = kBadEnum;
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
          c.gl.glGetTexImage(target, level, format, type, c.b.packed);
          record_pixels(c, "glGetTexImage", format, type);
