@@ -164,6 +164,21 @@ class Calls {
     // Mesa crashes at glEndList when a list compiled after a glBegin calls
     // a list not defined (gl11_expectations.txt): no list is called there.
     bool calling_lists_crashes_mesa() const { return model.list_mode && model.begun_in_list; }
+    // An image call with an unknown enum (or GL_BITMAP, which most formats
+    // refuse) gets good numbers, as which of two errors a call raises is
+    // the implementation's choice: level 0, sides within 0 to 64, no
+    // border, four components.
+    static bool bad_image_enum(GLenum format, GLenum type, GLenum target = GL_TEXTURE_2D) {
+        return format == kBadEnum || type == kBadEnum || type == GL_BITMAP || target == kBadEnum;
+    }
+    static void good_numbers(GLint* level, GLsizei* w, GLsizei* h = nullptr,
+                             GLint* border = nullptr, GLint* internal = nullptr) {
+        if (level) *level = 0;
+        for (GLsizei* side : {w, h})
+            if (side) *side = std::clamp(*side, 0, kSurfaceSide);
+        if (border) *border = 0;
+        if (internal) *internal = 4;
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1124,12 +1139,15 @@ const Operation kOperations[] = {
     {"glTexImage2D",
      [](Calls& c) {
          const GLenum target = c.in.pick(kTexture2dTargets);
-         const GLint level = c.in.pick(kLevels);
-         const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLint level = c.in.pick(kLevels);
+         GLint internal = c.in.pick(kInternalFormats);
+         GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
          const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          const bool null_pixels = c.in.u8() % 4 == 0;
+         const bool bad_target = target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D;
+         if (c.bad_image_enum(format, type, bad_target ? kBadEnum : target))
+             c.good_numbers(&level, &w, &h, &border, &internal);
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glTexImage2D(target, level, internal, w, h, border, format, type,
                            null_pixels ? nullptr : c.image_source(w, h));
@@ -1139,17 +1157,23 @@ const Operation kOperations[] = {
          const GLint level = c.in.pick(kLevels);
          const GLint x = c.small(), y = c.small();
          const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         // A sub-image may be refused for its numbers or the level it
+         // names, so it gets known enums only.
+         if (c.bad_image_enum(format, type)) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
          c.gl.glTexSubImage2D(GL_TEXTURE_2D, level, x, y, w, h, format, type, c.b.source);
      }},
     {"glTexImage1D",
      [](Calls& c) {
          const GLenum target = c.in.pick(kTexture1dTargets);
-         const GLint level = c.in.pick(kLevels);
-         const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLint level = c.in.pick(kLevels);
+         GLint internal = c.in.pick(kInternalFormats);
+         GLsizei w = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
          const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         const bool bad_target = target != GL_TEXTURE_1D && target != GL_PROXY_TEXTURE_1D;
+         if (c.bad_image_enum(format, type, bad_target ? kBadEnum : target))
+             c.good_numbers(&level, &w, nullptr, &border, &internal);
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.image_source(w));
      }},
@@ -1158,7 +1182,10 @@ const Operation kOperations[] = {
          const GLint level = c.in.pick(kLevels);
          const GLint x = c.small();
          const GLsizei w = c.in.pick(kRectangleSides);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         // A sub-image may be refused for its numbers or the level it
+         // names, so it gets known enums only.
+         if (c.bad_image_enum(format, type)) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
          c.gl.glTexSubImage1D(GL_TEXTURE_1D, level, x, w, format, type, c.b.source);
      }},
     {"glCopyTexImage2D",
@@ -1229,12 +1256,13 @@ const Operation kOperations[] = {
     {"glGetTexImage",
      [](Calls& c) {
          const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          GLenum format = c.in.pick(kColorFormats);
          const GLenum type = c.in.pick(kDataTypes);
          // Mesa takes colour indices here (gl11_expectations.txt): an
          // unknown format is asked instead.
          if (format == GL_COLOR_INDEX) format = kBadEnum;
+         if (c.bad_image_enum(format, type)) c.good_numbers(&level, nullptr);
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
          c.gl.glGetTexImage(target, level, format, type, c.b.packed);
          record_pixels(c, "glGetTexImage", format, type);
@@ -1303,8 +1331,9 @@ const Operation kOperations[] = {
     {"glDrawPixels",
      [](Calls& c) {
          const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
          if (format == GL_STENCIL_INDEX && type == GL_BITMAP) return;  // a documented departure
+         if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
          c.departures.pixel_rectangle = true;
          c.gl.glDrawPixels(w, h, format, type, c.b.source);
      }},
@@ -1335,6 +1364,7 @@ const Operation kOperations[] = {
          const GLint x = std::max(c.small() * 3, 0), y = std::max(c.small() * 3, 0);
          w = std::min(w, kSurfaceSide - x);
          h = std::min(h, kSurfaceSide - y);
+         if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
          // Colour indices cannot be read from an RGBA surface (and the
          // subset has no colour index rendering).
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
