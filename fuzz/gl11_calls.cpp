@@ -179,6 +179,13 @@ class Calls {
         if (border) *border = 0;
         if (internal) *internal = 4;
     }
+    // A sub-image's level and sides: good numbers, as a level without an
+    // image (an error of its own) may meet a bad one.
+    static void sub_image_numbers(GLint* level, GLsizei* w, GLsizei* h = nullptr) {
+        if (level && (*level < 0 || *level > 4)) *level = 0;
+        for (GLsizei* side : {w, h})
+            if (side) *side = std::max(*side, 0);
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1154,9 +1161,10 @@ const Operation kOperations[] = {
      }},
     {"glTexSubImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint x = c.small(), y = c.small();
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w, &h);
          GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          // A sub-image may be refused for its numbers or the level it
          // names, so it gets known enums only.
@@ -1179,9 +1187,10 @@ const Operation kOperations[] = {
      }},
     {"glTexSubImage1D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint x = c.small();
-         const GLsizei w = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w);
          GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          // A sub-image may be refused for its numbers or the level it
          // names, so it gets known enums only.
@@ -1200,9 +1209,10 @@ const Operation kOperations[] = {
      }},
     {"glCopyTexSubImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint xo = c.small(), yo = c.small(), x = c.small() * 3, y = c.small() * 3;
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w, &h);
          c.gl.glCopyTexSubImage2D(GL_TEXTURE_2D, level, xo, yo, x, y, w, h);
      }},
     {"glCopyTexImage1D",
@@ -1214,8 +1224,10 @@ const Operation kOperations[] = {
      }},
     {"glCopyTexSubImage1D",
      [](Calls& c) {
-         c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, c.small(), c.small(), c.small(),
-                                  c.in.pick(kRectangleSides));
+         const GLint xo = c.small(), x = c.small(), y = c.small();
+         GLsizei w = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(nullptr, &w);
+         c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, xo, x, y, w);
      }},
     {"glTexParameteri",
      [](Calls& c) {
