@@ -79,6 +79,7 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.narrower_push_popped != 0; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"query: non-finite values", [](const Departures& d) { return d.non_finite; }},
+    {"query: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"selection: a window depth of 1", [](const Departures&) { return true; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
@@ -298,7 +299,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && (a[i].what.rfind("feedback buffer", 0) == 0 ||
                         a[i].what == "glRenderMode (from feedback)"))
             if (masked(mesa.departures, "feedback:")) continue;
-        if (!strict && a[i].what != "glGetError" && masked(mesa.departures, "query: non-finite"))
+        if (!strict && a[i].what != "glGetError" &&
+            (masked(mesa.departures, "query: non-finite") ||
+             masked(mesa.departures, "query: values of 1e30")))
             continue;
         // Mesa's error comes first, in place of the subset's (or of none).
         if (!strict && a[i].what == "glGetError" &&
