@@ -1199,11 +1199,14 @@ const Operation kOperations[] = {
      }},
     {"glCopyTexImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint internal = c.in.pick(kInternalFormats);
          const GLint x = c.small() * 3, y = c.small() * 3;
-         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
+         // A copy takes no count of components (1 to 4) for a format: with
+         // one, or a format of none, the numbers are good.
+         if (internal <= 5) c.good_numbers(&level, &w, &h, &border);
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glCopyTexImage2D(GL_TEXTURE_2D, level, internal, x, y, w, h, border);
      }},
@@ -1218,7 +1221,8 @@ const Operation kOperations[] = {
     {"glCopyTexImage1D",
      [](Calls& c) {
          const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides);
+         GLsizei w = c.in.pick(kImageSides);
+         if (internal <= 5) c.good_numbers(nullptr, &w);  // as for glCopyTexImage2D
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glCopyTexImage1D(GL_TEXTURE_1D, 0, internal, c.small(), c.small(), w, 0);
      }},
