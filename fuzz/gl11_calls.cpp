@@ -186,6 +186,13 @@ class Calls {
         for (GLsizei* side : {w, h})
             if (side) *side = std::max(*side, 0);
     }
+    // Mesa answers queries between a glBegin and glEnd of a list compiled
+    // and executed, where OpenGL refuses them (gl11_expectations.txt): none
+    // is made there.
+    bool mesa_answers_there(const char* operation) const {
+        return model.inside && model.list_mode == GL_COMPILE_AND_EXECUTE &&
+               (std::strncmp(operation, "glGet", 5) == 0 || std::strncmp(operation, "glIs", 4) == 0);
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1639,7 +1646,7 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
         const std::size_t arguments = c.in.at();
-        op.run(c);
+        if (!c.mesa_answers_there(op.name)) op.run(c);
         trace->arguments.emplace_back(data + arguments, data + std::min(c.in.at(), size));
         c.note_value(op.name);
         c.check_error();
