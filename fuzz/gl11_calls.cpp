@@ -85,6 +85,7 @@ struct Model {
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
     GLenum render_mode = GL_RENDER;
     bool begun_in_list = false;  // a glBegin compiled into the open list
+    GLint unpack_row_length = 0;
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -1326,7 +1327,13 @@ const Operation kOperations[] = {
      }},
     {"glPixelStorei",
      [](Calls& c) {
-         c.gl.glPixelStorei(c.in.pick(kPixelStores), c.in.pick(kPixelStoreValues));
+         const GLenum pname = c.in.pick(kPixelStores);
+         const GLint value = c.in.pick(kPixelStoreValues);
+         // Refused between glBegin and glEnd: kept at its largest there.
+         if (pname == GL_UNPACK_ROW_LENGTH && value >= 0)
+             c.model.unpack_row_length =
+                 c.model.inside ? std::max(c.model.unpack_row_length, value) : value;
+         c.gl.glPixelStorei(pname, value);
      }},
     {"glPixelTransferf",
      [](Calls& c) {
@@ -1356,6 +1363,9 @@ const Operation kOperations[] = {
          const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
          GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
          if (format == GL_STENCIL_INDEX && type == GL_BITMAP) return;  // a documented departure
+         // Mesa reads past a buffer of its own for colour indices in rows
+         // longer than the rectangle (gl11_expectations.txt).
+         if (format == GL_COLOR_INDEX && c.model.unpack_row_length > 0) return;
          if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
          c.departures.pixel_rectangle = true;
          c.gl.glDrawPixels(w, h, format, type, c.b.source);
