@@ -86,6 +86,7 @@ struct Model {
     GLenum render_mode = GL_RENDER;
     bool begun_in_list = false;  // a glBegin compiled into the open list
     GLint unpack_row_length = 0;
+    bool vertex_array = false;  // known enabled
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -193,6 +194,12 @@ class Calls {
     bool mesa_answers_there(const char* operation) const {
         return model.inside && model.list_mode == GL_COMPILE_AND_EXECUTE &&
                (std::strncmp(operation, "glGet", 5) == 0 || std::strncmp(operation, "glIs", 4) == 0);
+    }
+    // Mesa's selection counts a hit for arrays drawn without the vertex
+    // array (gl11_expectations.txt): none is drawn there unless it is known
+    // enabled.
+    bool mesa_selects_without_vertices() const {
+        return model.render_mode == GL_SELECT && !model.vertex_array;
     }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
@@ -891,12 +898,14 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum array = c.in.pick(kClientArrays);
          if (c.model.inside) return;  // undefined there
+         if (array == GL_VERTEX_ARRAY) c.model.vertex_array = true;
          c.gl.glEnableClientState(array);
      }},
     {"glDisableClientState",
      [](Calls& c) {
          const GLenum array = c.in.pick(kClientArrays);
          if (c.model.inside) return;  // undefined there
+         if (array == GL_VERTEX_ARRAY) c.model.vertex_array = false;
          c.gl.glDisableClientState(array);
      }},
     {"glInterleavedArrays",
@@ -905,6 +914,7 @@ const Operation kOperations[] = {
          GLint stride = c.in.pick(kStrides);
          if (format == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
          if (c.model.inside) return;  // undefined there
+         if (format != kBadEnum && stride >= 0) c.model.vertex_array = true;
          c.gl.glInterleavedArrays(format, stride, c.b.arrays + 4 * (c.in.u8() % 4));
      }},
     {"glDrawArrays",
@@ -912,6 +922,7 @@ const Operation kOperations[] = {
          const GLenum mode = c.in.pick(kModes);
          const GLint first = c.in.u8() % 64;
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawArrays(mode, first, count);
          restore_current_values(c);
@@ -925,14 +936,17 @@ const Operation kOperations[] = {
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
                                                            : c.b.indices_uint;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawElements(mode, count, type, indices);
          restore_current_values(c);
      }},
     {"glArrayElement",
      [](Calls& c) {
+         const GLint element = c.in.u8() % 200;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glArrayElement(c.in.u8() % 200);
+         c.gl.glArrayElement(element);
      }},
 
     // State.
@@ -943,7 +957,12 @@ const Operation kOperations[] = {
          if (cap >= GL_TEXTURE_GEN_S && cap <= GL_TEXTURE_GEN_Q) c.departures.texture_generation = true;
          c.gl.glEnable(cap);
      }},
-    {"glDisable", [](Calls& c) { c.gl.glDisable(c.in.pick(kCapabilities)); }},
+    {"glDisable",
+     [](Calls& c) {
+         const GLenum capability = c.in.pick(kCapabilities);
+         if (capability == GL_VERTEX_ARRAY) c.model.vertex_array = false;
+         c.gl.glDisable(capability);
+     }},
     {"glEnable(GL_COLOR_LOGIC_OP)",
      [](Calls& c) {
          c.departures.logic_op = true;
