@@ -188,12 +188,17 @@ class Calls {
         for (GLsizei* side : {w, h})
             if (side) *side = std::max(*side, 0);
     }
-    // Mesa answers queries between a glBegin and glEnd of a list compiled
-    // and executed, where OpenGL refuses them (gl11_expectations.txt): none
-    // is made there.
-    bool mesa_answers_there(const char* operation) const {
-        return model.inside && model.list_mode == GL_COMPILE_AND_EXECUTE &&
-               (std::strncmp(operation, "glGet", 5) == 0 || std::strncmp(operation, "glIs", 4) == 0);
+    // Mesa runs the commands lists do not keep (queries, selection and
+    // feedback, pixel storage and reads, names) between a glBegin and glEnd
+    // of a list compiled and executed, where OpenGL refuses them
+    // (gl11_expectations.txt): none is made there.
+    bool mesa_runs_there(const char* operation) const {
+        if (!model.inside || model.list_mode != GL_COMPILE_AND_EXECUTE) return false;
+        for (const char* kept_out : {"glGet", "glIs", "glGen", "glDelete", "glRenderMode",
+                                     "glSelectBuffer", "glFeedbackBuffer", "glPixelStore",
+                                     "glReadPixels", "glAreTextures", "glFinish", "glFlush"})
+            if (std::strncmp(operation, kept_out, std::strlen(kept_out)) == 0) return true;
+        return false;
     }
     // Mesa's selection counts a hit for arrays drawn without the vertex
     // array (gl11_expectations.txt): none is drawn there unless it is known
@@ -1675,7 +1680,7 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
         const std::size_t arguments = c.in.at();
-        if (!c.mesa_answers_there(op.name)) op.run(c);
+        if (!c.mesa_runs_there(op.name)) op.run(c);
         trace->arguments.emplace_back(data + arguments, data + std::min(c.in.at(), size));
         c.note_value(op.name);
         c.check_error();
