@@ -85,6 +85,8 @@ struct Model {
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
     GLenum render_mode = GL_RENDER;
     bool begun_in_list = false;  // a glBegin compiled into the open list
+    GLuint open_list = 0;
+    unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
     GLint unpack_row_length = 0;
     bool vertex_array = false;  // known enabled
     // The vertices of the quadrilaterals or polygon being specified
@@ -163,9 +165,12 @@ class Calls {
     const unsigned char* image_source(GLsizei w, GLsizei h = 1) {
         return w > kSurfaceSide || h > kSurfaceSide ? nullptr : b.source;
     }
-    // Mesa crashes at glEndList when a list compiled after a glBegin calls
-    // a list not defined (gl11_expectations.txt): no list is called there.
-    bool calling_lists_crashes_mesa() const { return model.list_mode && model.begun_in_list; }
+    // Mesa may crash at glEndList when the list calls one not defined
+    // (gl11_expectations.txt): while a list is compiled, only lists surely
+    // defined are called, one at a time.
+    bool calling_crashes_mesa(const GLuint* name) const {
+        return model.list_mode && (!name || *name > 9 || !(model.defined_lists >> *name & 1));
+    }
     // An image call with an unknown enum (or GL_BITMAP, which most formats
     // refuse) gets good numbers, as which of two errors a call raises is
     // the implementation's choice: level 0, sides within 0 to 64, no
@@ -1435,20 +1440,24 @@ const Operation kOperations[] = {
          const GLuint name = c.in.u8() % 9;
          const GLenum mode = c.in.pick(kListModes);
          c.gl.glNewList(name, mode);
-         if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode)
+         if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
+             c.model.open_list = name;
+         }
      }},
     {"glEndList",
      [](Calls& c) {
          c.gl.glEndList();
-         if (!c.model.inside) c.model.list_mode = 0;
-         if (!c.model.list_mode) c.model.begun_in_list = false;
+         if (c.model.inside || !c.model.list_mode) return;
+         c.model.defined_lists |= 1u << c.model.open_list;
+         c.model.list_mode = 0;
+         c.model.begun_in_list = false;
      }},
     {"glCallList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
-         if (c.calling_lists_crashes_mesa()) return;
+         if (c.calling_crashes_mesa(&name)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1458,13 +1467,20 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
-         if (c.calling_lists_crashes_mesa()) return;
+         if (c.calling_crashes_mesa(nullptr)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
      }},
     {"glListBase", [](Calls& c) { c.gl.glListBase(c.in.u8() % 8); }},
-    {"glDeleteLists", [](Calls& c) { c.gl.glDeleteLists(c.in.u8() % 9, c.small()); }},
+    {"glDeleteLists",
+     [](Calls& c) {
+         const GLuint first = c.in.u8() % 9;
+         const GLsizei range = c.small();
+         for (GLsizei i = 0; i < range; ++i)
+             if (first + i < 10) c.model.defined_lists &= ~(1u << (first + i));
+         c.gl.glDeleteLists(first, range);
+     }},
     {"glGenLists",
      [](Calls& c) {
          // Which names come back is the implementation's choice; that some do is not.
