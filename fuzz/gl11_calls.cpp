@@ -1375,7 +1375,8 @@ const Operation kOperations[] = {
     {"glPixelMapfv",
      [](Calls& c) {
          const GLenum map = c.in.pick(kPixelMaps);
-         const GLsizei size = c.in.pick(kPixelMapSizes);
+         GLsizei size = c.in.pick(kPixelMapSizes);
+         if (map == kBadEnum) size = 16;  // one bad argument at a time
          float pattern[4];
          c.floats(pattern, 4);
          for (int i = 0; i < 256; ++i) c.b.points[i] = pattern[i % 4];
