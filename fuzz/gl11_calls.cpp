@@ -211,6 +211,13 @@ class Calls {
     bool mesa_selects_without_vertices() const {
         return model.render_mode == GL_SELECT && !model.vertex_array;
     }
+    // An evaluator map's domain, stride and order made good: a domain of
+    // some length, four components, order 4.
+    static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
+        if (!(*from != *to) || !std::isfinite(*to - *from)) *from = 0, *to = 1;
+        *stride = 4;
+        *order = 4;
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1571,16 +1578,24 @@ const Operation kOperations[] = {
     {"glMap1f",
      [](Calls& c) {
          const GLenum target = c.in.pick(kMap1Targets);
-         const float u1 = c.f(), u2 = c.f();
-         const GLint stride = c.in.pick(kMapStrides), order = c.in.pick(kMapOrders);
+         float u1 = c.f(), u2 = c.f();
+         GLint stride = c.in.pick(kMapStrides), order = c.in.pick(kMapOrders);
+         // One bad argument at a time: a target of the other kind gets good
+         // numbers.
+         if (target == GL_MAP2_VERTEX_3) c.good_map_numbers(&u1, &u2, &stride, &order);
          c.gl.glMap1f(target, u1, u2, stride, order, c.b.points);
      }},
     {"glMap2f",
      [](Calls& c) {
          const GLenum target = c.in.pick(kMap2Targets);
-         const float u1 = c.f(), u2 = c.f(), v1 = c.f(), v2 = c.f();
-         const GLint ustride = c.in.pick(kMapStrides) * 3, uorder = c.in.pick(kMapOrders);
-         const GLint vstride = c.in.pick(kMapStrides), vorder = c.in.pick(kMapOrders);
+         float u1 = c.f(), u2 = c.f(), v1 = c.f(), v2 = c.f();
+         GLint ustride = c.in.pick(kMapStrides) * 3, uorder = c.in.pick(kMapOrders);
+         GLint vstride = c.in.pick(kMapStrides), vorder = c.in.pick(kMapOrders);
+         if (target == GL_MAP1_VERTEX_3) {  // as for glMap1f
+             c.good_map_numbers(&u1, &u2, &vstride, &vorder);
+             c.good_map_numbers(&v1, &v2, &ustride, &uorder);
+             ustride = vstride * vorder;
+         }
          c.gl.glMap2f(target, u1, u2, ustride, uorder, v1, v2, vstride, vorder, c.b.points);
      }},
     {"glMapGrid1f", [](Calls& c) { c.gl.glMapGrid1f(c.small() * 4, c.f(), c.f()); }},
