@@ -40,7 +40,9 @@ struct Buffers {
     GLfloat points[2048];
     GLuint selection[256];
     GLfloat feedback[1024];
-    GLubyte stipple[128];
+    // A stipple is read and written through the pixel storage state, as an
+    // image: room for its skips and row lengths.
+    GLubyte stipple[kImageBytes];
     GLubyte list_names[64];
 };
 
@@ -1034,14 +1036,15 @@ const Operation kOperations[] = {
     {"glPolygonStipple",
      [](Calls& c) {
          const uint8_t a = c.in.u8(), b = c.in.u8();
-         for (int i = 0; i < 128; ++i) c.b.stipple[i] = static_cast<GLubyte>(i & 4 ? a : b);
+         for (std::size_t i = 0; i < sizeof c.b.stipple; ++i)
+             c.b.stipple[i] = static_cast<GLubyte>(i & 4 ? a : b);
          c.gl.glPolygonStipple(c.b.stipple);
      }},
     {"glGetPolygonStipple",
      [](Calls& c) {
-         GLubyte out[128] = {};
-         c.gl.glGetPolygonStipple(out);
-         c.answer("glGetPolygonStipple", as_values(out, sizeof out, GL_UNSIGNED_BYTE));
+         std::memset(c.b.packed, 0, sizeof c.b.packed);
+         c.gl.glGetPolygonStipple(c.b.packed);
+         c.answer("glGetPolygonStipple", as_values(c.b.packed, sizeof c.b.packed, GL_UNSIGNED_BYTE));
      }},
     {"glScissor",
      [](Calls& c) { c.gl.glScissor(c.small() * 4, c.small() * 4, c.small() * 4, c.small() * 4); }},
