@@ -216,7 +216,10 @@ class Calls {
     // An evaluator map's domain, stride and order made good: a domain of
     // some length, four components, order 4.
     static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
-        if (!(*from != *to) || !std::isfinite(*to - *from)) *from = 0, *to = 1;
+        if (!(*from != *to) || !std::isfinite(*to - *from)) {
+            *from = 0;
+            *to = 1;
+        }
         *stride = 4;
         *order = 4;
     }
@@ -1215,7 +1218,10 @@ const Operation kOperations[] = {
          GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          // A sub-image may be refused for its numbers or the level it
          // names, so it gets known enums only.
-         if (c.bad_image_enum(format, type)) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+         if (c.bad_image_enum(format, type)) {
+             format = GL_RGBA;
+             type = GL_UNSIGNED_BYTE;
+         }
          c.gl.glTexSubImage2D(GL_TEXTURE_2D, level, x, y, w, h, format, type, c.b.source);
      }},
     {"glTexImage1D",
@@ -1241,7 +1247,10 @@ const Operation kOperations[] = {
          GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          // A sub-image may be refused for its numbers or the level it
          // names, so it gets known enums only.
-         if (c.bad_image_enum(format, type)) format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+         if (c.bad_image_enum(format, type)) {
+             format = GL_RGBA;
+             type = GL_UNSIGNED_BYTE;
+         }
          c.gl.glTexSubImage1D(GL_TEXTURE_1D, level, x, w, format, type, c.b.source);
      }},
     {"glCopyTexImage2D",
