@@ -91,6 +91,7 @@ struct Model {
     unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
     GLint unpack_row_length = 0;
     bool vertex_array = false;  // known enabled
+    bool pixel_transfer_set = false;  // glPixelTransferf made (run or compiled)
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -223,6 +224,9 @@ class Calls {
         *stride = 4;
         *order = 4;
     }
+    // Mesa's texture copies under a pixel transfer read past a buffer of
+    // its own (gl11_expectations.txt): none is made once one was set.
+    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set; }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1264,6 +1268,7 @@ const Operation kOperations[] = {
          // one, or a format of none, the numbers are good.
          if (internal <= 5) c.good_numbers(&level, &w, &h, &border);
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexImage2D(GL_TEXTURE_2D, level, internal, x, y, w, h, border);
      }},
     {"glCopyTexSubImage2D",
@@ -1272,6 +1277,7 @@ const Operation kOperations[] = {
          const GLint xo = c.small(), yo = c.small(), x = c.small() * 3, y = c.small() * 3;
          GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
          c.sub_image_numbers(&level, &w, &h);
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexSubImage2D(GL_TEXTURE_2D, level, xo, yo, x, y, w, h);
      }},
     {"glCopyTexImage1D",
@@ -1280,6 +1286,7 @@ const Operation kOperations[] = {
          GLsizei w = c.in.pick(kImageSides);
          if (internal <= 5) c.good_numbers(nullptr, &w);  // as for glCopyTexImage2D
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexImage1D(GL_TEXTURE_1D, 0, internal, c.small(), c.small(), w, 0);
      }},
     {"glCopyTexSubImage1D",
@@ -1287,6 +1294,7 @@ const Operation kOperations[] = {
          const GLint xo = c.small(), x = c.small(), y = c.small();
          GLsizei w = c.in.pick(kRectangleSides);
          c.sub_image_numbers(nullptr, &w);
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, xo, x, y, w);
      }},
     {"glTexParameteri",
@@ -1389,6 +1397,7 @@ const Operation kOperations[] = {
          float v = c.f();
          if (pname == GL_INDEX_SHIFT || pname == GL_INDEX_OFFSET || pname == GL_MAP_COLOR)
              v = static_cast<float>(c.small());
+         c.model.pixel_transfer_set = true;
          c.gl.glPixelTransferf(pname, v);
      }},
     {"glPixelMapfv",
