@@ -772,6 +772,9 @@ const Operation kOperations[] = {
     {"glBegin",
      [](Calls& c) {
          const GLenum mode = c.in.pick(kModes);
+         // No primitive in a list compiled and executed: Mesa departs
+         // there in more ways than are listed (gl11_expectations.txt).
+         if (c.model.list_mode == GL_COMPILE_AND_EXECUTE) return;
          c.gl.glBegin(mode);
          c.note_begin(mode);
      }},
