@@ -174,5 +174,19 @@ TEST_F(Exact, EveryLimitHoldsAtItsReportedValueAndNotOnePast) {
     }
 }
 
+// A viewport past the largest is cut to it, and glGet answers what holds.
+TEST_F(Exact, AViewportPastTheLargestIsCutToIt) {
+    GLint dims[2] = {0, 0}, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    glViewport(2, 3, 1 << 20, 1 << 20);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 2);
+    EXPECT_EQ(viewport[1], 3);
+    EXPECT_EQ(viewport[2], dims[0]);
+    EXPECT_EQ(viewport[3], dims[1]);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glViewport(0, 0, 64, 64);
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test
