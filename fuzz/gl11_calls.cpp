@@ -171,7 +171,10 @@ class Calls {
     // Mesa may crash at glEndList when the list calls one not defined
     // (gl11_expectations.txt): while a list is compiled, only lists surely
     // defined are called, one at a time.
+    // Nor is any called from a list compiled and executed, where a called
+    // list's glBegin would start the primitive those lists have none of.
     bool calling_crashes_mesa(const GLuint* name) const {
+        if (model.list_mode == GL_COMPILE_AND_EXECUTE) return true;
         return model.list_mode && (!name || *name > 9 || !(model.defined_lists >> *name & 1));
     }
     // An image call with an unknown enum (or GL_BITMAP, which most formats
