@@ -174,6 +174,17 @@ TEST_F(Exact, EveryLimitHoldsAtItsReportedValueAndNotOnePast) {
     }
 }
 
+// A texture priority below 0 is taken as 0 (the value is read as a float,
+// never turned into an enum it cannot be).
+TEST_F(Exact, ANegativeTexturePriorityIsTakenAsZero) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, -4);
+    GLfloat priority = -1;
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, &priority);
+    EXPECT_EQ(priority, 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, 1);
+}
+
 // A viewport past the largest is cut to it, and glGet answers what holds.
 TEST_F(Exact, AViewportPastTheLargestIsCutToIt) {
     GLint dims[2] = {0, 0}, viewport[4] = {0, 0, 0, 0};
