@@ -1704,7 +1704,12 @@ void final_queries(Calls& c) {
         float v[16];
         std::fill(v, v + 16, -7.0f);
         c.gl.glGetFloatv(pname, v);
-        c.answer(query_name("final glGetFloatv", pname), std::vector<double>(v, v + 16), 1e-4);
+        // 1e-4, relative to the largest value: floats as large as 6e4
+        // (matrices multiplied together) differ in their last bits.
+        float largest = 1;
+        for (float x : v) largest = std::max(largest, std::fabs(x));
+        c.answer(query_name("final glGetFloatv", pname), std::vector<double>(v, v + 16),
+                 1e-4 * static_cast<double>(largest));
         c.check_error();
     }
 }
