@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,7 +45,7 @@
 namespace zelvar::fuzz {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kSurfaceSide;
 constexpr int kTolerance = 8;      // levels per channel, as the picture tests
 constexpr int kMaxPixelsOver = 4;  // 0.1% of 64 x 64
 
@@ -70,7 +71,16 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.fractional_zoom && d.pixel_rectangle; }},
     {"picture: the colour buffer state glPopAttrib puts back",
      [](const Departures& d) { return d.color_mask_popped; }},
+    {"picture: the current values glPopAttrib puts back",
+     [](const Departures& d) { return d.current_pushed_twice; }},
+    {"picture: current values set in a primitive a list compiles and executes",
+     [](const Departures& d) { return d.current_set_in_listed_primitive; }},
+    {"picture: the state glPopAttrib puts back under a narrower push",
+     [](const Departures& d) { return d.narrower_push_popped != 0; }},
     {"picture: non-finite values", [](const Departures& d) { return d.non_finite; }},
+    {"query: non-finite values", [](const Departures& d) { return d.non_finite; }},
+    {"query: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
+    {"selection: a window depth of 1", [](const Departures&) { return true; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
@@ -235,25 +245,50 @@ bool close_enough(double a, double b, double tolerance) {
 }
 
 // With ZELVAR_GL11_FUZZ_DUMP set, every answer of both, for reading a finding.
+// The calls of a run with the bytes each read, written before Mesa's run so
+// that a crash inside Mesa still shows them.
+void dump_calls(const Trace& trace) {
+    for (std::size_t i = 0; i < trace.calls.size(); ++i) {
+        std::fprintf(stderr, "call %zu %s", i + 1, trace.calls[i]);
+        if (i < trace.arguments.size())
+            for (uint8_t byte : trace.arguments[i]) std::fprintf(stderr, " %02x", byte);
+        std::fprintf(stderr, "\n");
+    }
+}
+
 void dump(const Trace& subset, const Trace& mesa) {
     for (std::size_t i = 0; i < subset.answers.size() && i < mesa.answers.size(); ++i) {
         const Answer& a = subset.answers[i];
         const Answer& b = mesa.answers[i];
         std::fprintf(stderr, "%zu %s %s:", a.call, a.call ? subset.calls[a.call - 1] : "",
                      a.what.c_str());
-        for (std::size_t v = 0; v < a.values.size() && v < 16; ++v)
+        for (std::size_t v = 0; v < a.values.size() && v < b.values.size() && v < 16; ++v)
             std::fprintf(stderr, " %g/%g", a.values[v], b.values[v]);
+        if (a.values.size() != b.values.size())
+            std::fprintf(stderr, " (%zu values against %zu)", a.values.size(), b.values.size());
         std::fprintf(stderr, "\n");
     }
+}
+
+// Whether the query WHAT asks for one of PNAMES ("(0x0C23)", ...).
+bool asks_for(const std::string& what, std::initializer_list<const char*> pnames) {
+    for (const char* pname : pnames)
+        if (what.find(pname) != std::string::npos) return true;
+    return false;
 }
 
 // The colour buffer group's queries: mask, logic operation, blending,
 // alpha test, clear colour.
 bool color_buffer_query(const std::string& what) {
-    for (const char* pname : {"(0x0C23)", "(0x0BF0)", "(0x0BE0)", "(0x0BE1)", "(0x0BC1)",
-                              "(0x0BC2)", "(0x0C22)", "(0x0BE2)", "(0x0BC0)"})
-        if (what.find(pname) != std::string::npos) return true;
-    return false;
+    return asks_for(what, {"(0x0C23)", "(0x0BF0)", "(0x0BE0)", "(0x0BE1)", "(0x0BC1)",
+                           "(0x0BC2)", "(0x0C22)", "(0x0BE2)", "(0x0BC0)"});
+}
+
+// The current group's queries: colour, index, normal, texture coordinates,
+// the raster position's values, the edge flag.
+bool current_query(const std::string& what) {
+    return asks_for(what, {"(0x0B00)", "(0x0B01)", "(0x0B02)", "(0x0B03)", "(0x0B04)", "(0x0B05)",
+                           "(0x0B06)", "(0x0B07)", "(0x0B08)", "(0x0B09)", "(0x0B43)"});
 }
 
 // STRICT compares two runs of one implementation: every value exactly.
@@ -264,6 +299,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && (a[i].what.rfind("feedback buffer", 0) == 0 ||
                         a[i].what == "glRenderMode (from feedback)"))
             if (masked(mesa.departures, "feedback:")) continue;
+        if (!strict && a[i].what != "glGetError" &&
+            (masked(mesa.departures, "query: non-finite") ||
+             masked(mesa.departures, "query: values of 1e30")))
+            continue;
         // Mesa's error comes first, in place of the subset's (or of none).
         if (!strict && a[i].what == "glGetError" &&
             b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
@@ -283,13 +322,24 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && color_buffer_query(a[i].what) &&
             masked(mesa.departures, "picture: the colour buffer state"))
             continue;
+        if (!strict && current_query(a[i].what) &&
+            (masked(mesa.departures, "picture: the current values") ||
+             masked(mesa.departures, "picture: current values set")))
+            continue;
+        if (!strict && a[i].what != "glGetError" && mesa.departures.narrower_push_popped &&
+            a[i].call >= mesa.departures.narrower_push_popped &&
+            masked(mesa.departures, "picture: the state glPopAttrib puts back"))
+            continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))
             continue;
+        const bool far_depth_wraps = !strict && a[i].what == "selection buffer" &&
+                                     masked(mesa.departures, "selection: a window depth of 1");
         // All ones beyond the 8 stencil bits reads as 255.
         auto in_stencil_bits = [](double v) { return v < 0 || v > 255 ? 255 : v; };
         for (std::size_t v = 0; v < a[i].values.size(); ++v) {
             if (close_enough(a[i].values[v], b[i].values[v], strict ? 0 : a[i].tolerance)) continue;
+            if (far_depth_wraps && a[i].values[v] == 4294967295.0 && b[i].values[v] == 0) continue;
             if (stencil_bits_only &&
                 in_stencil_bits(a[i].values[v]) == in_stencil_bits(b[i].values[v]))
                 continue;
@@ -342,9 +392,12 @@ struct Pair {
 };
 
 Pair run_both(const uint8_t* data, std::size_t size) {
-    Pair pair{run_through(FuzzContext::Api::Es2, data, size),
-              run_through(FuzzContext::Api::DesktopGl, data, size)};
-    if (std::getenv("ZELVAR_GL11_FUZZ_DUMP")) {
+    const bool dumping = std::getenv("ZELVAR_GL11_FUZZ_DUMP") != nullptr;
+    Pair pair;
+    pair.subset = run_through(FuzzContext::Api::Es2, data, size);
+    if (dumping) dump_calls(pair.subset.trace);
+    pair.mesa = run_through(FuzzContext::Api::DesktopGl, data, size);
+    if (dumping) {
         dump(pair.subset.trace, pair.mesa.trace);
         dump_picture(pair.subset.picture, "subset.ppm");
         dump_picture(pair.mesa.picture, "mesa.ppm");

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -39,7 +40,9 @@ struct Buffers {
     GLfloat points[2048];
     GLuint selection[256];
     GLfloat feedback[1024];
-    GLubyte stipple[128];
+    // A stipple is read and written through the pixel storage state, as an
+    // image: room for its skips and row lengths.
+    GLubyte stipple[kImageBytes];
     GLubyte list_names[64];
 };
 
@@ -66,6 +69,7 @@ class Reader {
   public:
     Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool done() const { return at_ >= size_; }
+    std::size_t at() const { return at_; }
     uint8_t u8() { return at_ < size_ ? data_[at_++] : 0; }
     template <typename T, std::size_t N>
     T pick(const T (&table)[N]) {
@@ -81,6 +85,14 @@ class Reader {
 struct Model {
     bool inside = false;   // between glBegin and glEnd as far as the harness can tell
     GLenum list_mode = 0;  // GL_COMPILE or GL_COMPILE_AND_EXECUTE while a list is open
+    GLenum render_mode = GL_RENDER;
+    bool begun_in_list = false;  // a glBegin compiled into the open list
+    GLuint open_list = 0;
+    unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
+    GLint unpack_row_length = 0;
+    bool pack_state_set = false;  // a GL_PACK_* storage mode given
+    bool vertex_array = false;  // known enabled
+    bool pixel_transfer_set = false;  // glPixelTransferf made (run or compiled)
     // The vertices of the quadrilaterals or polygon being specified
     // (immediately or into a list), to tell whether each is convex.
     GLenum polygon_mode = 0;  // GL_QUADS, GL_QUAD_STRIP or GL_POLYGON
@@ -99,6 +111,30 @@ class Calls {
     Model model;
     Departures& departures = trace->departures;
     bool color_buffer_changed = false, popped = false;
+    // Pushes of the current values seen (run or compiled), and whether one
+    // went into a list, which a call may then push again.
+    int current_pushes = 0;
+    bool current_pushed_in_list = false;
+    // Whether a push with a mask narrower than all came after another push
+    // (pops not counted), or a push went into a list.
+    bool pushed = false, narrower_pushed = false, pushed_in_list = false;
+    void note_push(GLbitfield mask) {
+        if (pushed && mask != GL_ALL_ATTRIB_BITS) narrower_pushed = true;
+        pushed = true;
+        if (model.list_mode) pushed_in_list = true;
+        if (!(mask & GL_CURRENT_BIT)) return;
+        if (++current_pushes > 1) departures.current_pushed_twice = true;
+        if (model.list_mode) current_pushed_in_list = true;
+    }
+    void note_pop() {
+        if (narrower_pushed && !departures.narrower_push_popped)
+            departures.narrower_push_popped = trace->calls.size();
+    }
+    void note_call_list() {
+        if (current_pushed_in_list) departures.current_pushed_twice = true;
+        if (pushed_in_list) narrower_pushed = true;
+        if (pushed_in_list || pushed) note_pop();
+    }
     // The colour buffer group's state set (glColorMask, glLogicOp, ...).
     void note_color_buffer_state() {
         color_buffer_changed = true;
@@ -117,6 +153,84 @@ class Calls {
     void floats(float* out, int n) {
         for (int i = 0; i < n; ++i) out[i] = f();
     }
+    // One bad argument of an array pointer at a time, as which of two
+    // errors a call raises is the implementation's choice: a bad type
+    // keeps the size (when BAD_SIZE, made GOOD_SIZE) and the stride good,
+    // a bad size the stride.
+    void one_bad_array_argument(GLenum type, GLint* size, bool bad_size, GLint good_size,
+                                GLint* stride) {
+        const bool bad_type = type == kBadEnum;
+        if (bad_type && bad_size) *size = good_size;
+        if ((bad_type || bad_size) && *stride < 0) *stride = 0;
+    }
+    // The image for a W x H texture: none past the harness's 64 x 64, a
+    // size both refuse when the call runs, but one a list compiled would
+    // read whole.
+    const unsigned char* image_source(GLsizei w, GLsizei h = 1) {
+        return w > kSurfaceSide || h > kSurfaceSide ? nullptr : b.source;
+    }
+    // Mesa may crash at glEndList when the list calls one not defined
+    // (gl11_expectations.txt): while a list is compiled, only lists surely
+    // defined are called, one at a time.
+    // Nor is any called from a list compiled and executed, where a called
+    // list's glBegin would start the primitive those lists have none of.
+    bool calling_crashes_mesa(const GLuint* name) const {
+        if (model.list_mode == GL_COMPILE_AND_EXECUTE) return true;
+        return model.list_mode && (!name || *name > 9 || !(model.defined_lists >> *name & 1));
+    }
+    // An image call with an unknown enum (or GL_BITMAP, which most formats
+    // refuse) gets good numbers, as which of two errors a call raises is
+    // the implementation's choice: level 0, sides within 0 to 64, no
+    // border, four components.
+    static bool bad_image_enum(GLenum format, GLenum type, GLenum target = GL_TEXTURE_2D) {
+        return format == kBadEnum || type == kBadEnum || type == GL_BITMAP || target == kBadEnum;
+    }
+    static void good_numbers(GLint* level, GLsizei* w, GLsizei* h = nullptr,
+                             GLint* border = nullptr, GLint* internal = nullptr) {
+        if (level) *level = 0;
+        for (GLsizei* side : {w, h})
+            if (side) *side = std::clamp(*side, 0, kSurfaceSide);
+        if (border) *border = 0;
+        if (internal) *internal = 4;
+    }
+    // A sub-image's level and sides: good numbers, as a level without an
+    // image (an error of its own) may meet a bad one.
+    static void sub_image_numbers(GLint* level, GLsizei* w, GLsizei* h = nullptr) {
+        if (level && (*level < 0 || *level > 4)) *level = 0;
+        for (GLsizei* side : {w, h})
+            if (side) *side = std::max(*side, 0);
+    }
+    // Mesa runs the commands lists do not keep (queries, selection and
+    // feedback, pixel storage and reads, names) between a glBegin and glEnd
+    // of a list compiled and executed, where OpenGL refuses them
+    // (gl11_expectations.txt): none is made there.
+    bool mesa_runs_there(const char* operation) const {
+        if (!model.inside || model.list_mode != GL_COMPILE_AND_EXECUTE) return false;
+        for (const char* kept_out : {"glGet", "glIs", "glGen", "glDelete", "glRenderMode",
+                                     "glSelectBuffer", "glFeedbackBuffer", "glPixelStore",
+                                     "glReadPixels", "glAreTextures", "glFinish", "glFlush"})
+            if (std::strncmp(operation, kept_out, std::strlen(kept_out)) == 0) return true;
+        return false;
+    }
+    // Mesa's selection counts a hit for arrays drawn without the vertex
+    // array (gl11_expectations.txt): none is drawn there unless it is known
+    // enabled.
+    bool mesa_selects_without_vertices() const {
+        return model.render_mode == GL_SELECT && !model.vertex_array;
+    }
+    // An evaluator map's domain, stride and order made good: a domain of
+    // some length, four components, order 4.
+    static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
+        if (!(*from != *to) || !std::isfinite(*to - *from)) {
+            *from = 0;
+            *to = 1;
+        }
+        *stride = 4;
+        *order = 4;
+    }
+    // Mesa's texture copies under a pixel transfer read past a buffer of
+    // its own (gl11_expectations.txt): none is made once one was set.
+    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set; }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -129,6 +243,7 @@ class Calls {
         answer("glGetError", {static_cast<double>(gl.glGetError())});
     }
     void note_begin(GLenum mode) {
+        if (model.list_mode) model.begun_in_list = true;
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -163,6 +278,14 @@ class Calls {
                            !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
                            !std::strstr(operation, "Material");
         if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
+        // Mesa's current values after one set in a primitive compiled and
+        // executed with no vertex after it are not what was set.
+        const bool current = value || std::strncmp(operation, "glIndex", 7) == 0 ||
+                             std::strncmp(operation, "glEdgeFlag", 10) == 0 ||
+                             std::strncmp(operation, "glMaterial", 10) == 0 ||
+                             std::strcmp(operation, "glArrayElement") == 0;
+        if (current && model.list_mode == GL_COMPILE_AND_EXECUTE && model.begun_in_list)
+            departures.current_set_in_listed_primitive = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
@@ -227,18 +350,29 @@ const GLenum kClientArrays[] = {
     GL_EDGE_FLAG_ARRAY, GL_INDEX_ARRAY,  GL_LIGHTING};
 const GLenum kCompare[] = {GL_NEVER,    GL_LESS,   GL_EQUAL,  GL_LEQUAL, GL_GREATER,
                            GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS, kBadEnum};
-const GLenum kBlendFactors[] = {GL_ZERO,
-                                GL_ONE,
-                                GL_SRC_COLOR,
-                                GL_ONE_MINUS_SRC_COLOR,
-                                GL_DST_COLOR,
-                                GL_ONE_MINUS_DST_COLOR,
-                                GL_SRC_ALPHA,
-                                GL_ONE_MINUS_SRC_ALPHA,
-                                GL_DST_ALPHA,
-                                GL_ONE_MINUS_DST_ALPHA,
-                                GL_SRC_ALPHA_SATURATE,
-                                kBadEnum};
+// The factors OpenGL 1.1 takes on each side; Mesa's OpenGL also takes the
+// source's colour on the source side and the destination's on the
+// destination side and saturation on both, as later versions do
+// (gl11_expectations.txt).
+const GLenum kSourceFactors[] = {GL_ZERO,
+                                 GL_ONE,
+                                 GL_DST_COLOR,
+                                 GL_ONE_MINUS_DST_COLOR,
+                                 GL_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_ALPHA,
+                                 GL_DST_ALPHA,
+                                 GL_ONE_MINUS_DST_ALPHA,
+                                 GL_SRC_ALPHA_SATURATE,
+                                 kBadEnum};
+const GLenum kDestinationFactors[] = {GL_ZERO,
+                                      GL_ONE,
+                                      GL_SRC_COLOR,
+                                      GL_ONE_MINUS_SRC_COLOR,
+                                      GL_SRC_ALPHA,
+                                      GL_ONE_MINUS_SRC_ALPHA,
+                                      GL_DST_ALPHA,
+                                      GL_ONE_MINUS_DST_ALPHA,
+                                      kBadEnum};
 const GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, kBadEnum};
 const GLenum kLogicOps[] = {GL_CLEAR, GL_AND,    GL_COPY,          GL_XOR,  GL_OR,  GL_NOR,
                             GL_EQUIV, GL_INVERT, GL_COPY_INVERTED, GL_NAND, GL_SET, kBadEnum};
@@ -642,6 +776,9 @@ const Operation kOperations[] = {
     {"glBegin",
      [](Calls& c) {
          const GLenum mode = c.in.pick(kModes);
+         // No primitive in a list compiled and executed: Mesa departs
+         // there in more ways than are listed (gl11_expectations.txt).
+         if (c.model.list_mode == GL_COMPILE_AND_EXECUTE) return;
          c.gl.glBegin(mode);
          c.note_begin(mode);
      }},
@@ -751,32 +888,36 @@ const Operation kOperations[] = {
      }},
     {"glVertexPointer",
      [](Calls& c) {
-         const GLint size = 1 + c.in.u8() % 4;
+         GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 1, 2, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glColorPointer",
      [](Calls& c) {
-         const GLint size = 2 + c.in.u8() % 3;
+         GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 2, 3, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glNormalPointer",
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         if (type == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
          if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glTexCoordPointer",
      [](Calls& c) {
-         const GLint size = c.in.u8() % 5;
+         GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         c.one_bad_array_argument(type, &size, size == 0, 1, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -790,19 +931,23 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum array = c.in.pick(kClientArrays);
          if (c.model.inside) return;  // undefined there
+         if (array == GL_VERTEX_ARRAY) c.model.vertex_array = true;
          c.gl.glEnableClientState(array);
      }},
     {"glDisableClientState",
      [](Calls& c) {
          const GLenum array = c.in.pick(kClientArrays);
          if (c.model.inside) return;  // undefined there
+         if (array == GL_VERTEX_ARRAY) c.model.vertex_array = false;
          c.gl.glDisableClientState(array);
      }},
     {"glInterleavedArrays",
      [](Calls& c) {
          const GLenum format = c.in.pick(kInterleavedFormats);
-         const GLint stride = c.in.pick(kStrides);
+         GLint stride = c.in.pick(kStrides);
+         if (format == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
          if (c.model.inside) return;  // undefined there
+         if (format != kBadEnum && stride >= 0) c.model.vertex_array = true;
          c.gl.glInterleavedArrays(format, stride, c.b.arrays + 4 * (c.in.u8() % 4));
      }},
     {"glDrawArrays",
@@ -810,6 +955,7 @@ const Operation kOperations[] = {
          const GLenum mode = c.in.pick(kModes);
          const GLint first = c.in.u8() % 64;
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawArrays(mode, first, count);
          restore_current_values(c);
@@ -823,14 +969,17 @@ const Operation kOperations[] = {
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
                                                            : c.b.indices_uint;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawElements(mode, count, type, indices);
          restore_current_values(c);
      }},
     {"glArrayElement",
      [](Calls& c) {
+         const GLint element = c.in.u8() % 200;
+         if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glArrayElement(c.in.u8() % 200);
+         c.gl.glArrayElement(element);
      }},
 
     // State.
@@ -841,7 +990,12 @@ const Operation kOperations[] = {
          if (cap >= GL_TEXTURE_GEN_S && cap <= GL_TEXTURE_GEN_Q) c.departures.texture_generation = true;
          c.gl.glEnable(cap);
      }},
-    {"glDisable", [](Calls& c) { c.gl.glDisable(c.in.pick(kCapabilities)); }},
+    {"glDisable",
+     [](Calls& c) {
+         const GLenum capability = c.in.pick(kCapabilities);
+         if (capability == GL_VERTEX_ARRAY) c.model.vertex_array = false;
+         c.gl.glDisable(capability);
+     }},
     {"glEnable(GL_COLOR_LOGIC_OP)",
      [](Calls& c) {
          c.departures.logic_op = true;
@@ -858,7 +1012,7 @@ const Operation kOperations[] = {
          c.gl.glAlphaFunc(c.in.pick(kCompare), c.f()); }},
     {"glBlendFunc",
      [](Calls& c) { c.note_color_buffer_state();
-         c.gl.glBlendFunc(c.in.pick(kBlendFactors), c.in.pick(kBlendFactors)); }},
+         c.gl.glBlendFunc(c.in.pick(kSourceFactors), c.in.pick(kDestinationFactors)); }},
     {"glDepthFunc", [](Calls& c) { c.gl.glDepthFunc(c.in.pick(kCompare)); }},
     {"glDepthMask", [](Calls& c) { c.gl.glDepthMask(c.in.u8() & 1); }},
     {"glDepthRange", [](Calls& c) { c.gl.glDepthRange(c.f(), c.f()); }},
@@ -896,14 +1050,18 @@ const Operation kOperations[] = {
     {"glPolygonStipple",
      [](Calls& c) {
          const uint8_t a = c.in.u8(), b = c.in.u8();
-         for (int i = 0; i < 128; ++i) c.b.stipple[i] = static_cast<GLubyte>(i & 4 ? a : b);
+         for (std::size_t i = 0; i < sizeof c.b.stipple; ++i)
+             c.b.stipple[i] = static_cast<GLubyte>(i & 4 ? a : b);
          c.gl.glPolygonStipple(c.b.stipple);
      }},
     {"glGetPolygonStipple",
      [](Calls& c) {
-         GLubyte out[128] = {};
-         c.gl.glGetPolygonStipple(out);
-         c.answer("glGetPolygonStipple", as_values(out, sizeof out, GL_UNSIGNED_BYTE));
+         // The subset packs a stipple with the default pack state for now
+         // (fuzz/gl11_findings/polygon_stipple_read_without_pack_state).
+         if (c.model.pack_state_set) return;
+         std::memset(c.b.packed, 0, sizeof c.b.packed);
+         c.gl.glGetPolygonStipple(c.b.packed);
+         c.answer("glGetPolygonStipple", as_values(c.b.packed, sizeof c.b.packed, GL_UNSIGNED_BYTE));
      }},
     {"glScissor",
      [](Calls& c) { c.gl.glScissor(c.small() * 4, c.small() * 4, c.small() * 4, c.small() * 4); }},
@@ -1052,71 +1210,102 @@ const Operation kOperations[] = {
     {"glTexImage2D",
      [](Calls& c) {
          const GLenum target = c.in.pick(kTexture2dTargets);
-         const GLint level = c.in.pick(kLevels);
-         const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLint level = c.in.pick(kLevels);
+         GLint internal = c.in.pick(kInternalFormats);
+         GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
          const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
          const bool null_pixels = c.in.u8() % 4 == 0;
+         const bool bad_target = target != GL_TEXTURE_2D && target != GL_PROXY_TEXTURE_2D;
+         if (c.bad_image_enum(format, type, bad_target ? kBadEnum : target))
+             c.good_numbers(&level, &w, &h, &border, &internal);
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
          c.gl.glTexImage2D(target, level, internal, w, h, border, format, type,
-                           null_pixels ? nullptr : c.b.source);
+                           null_pixels ? nullptr : c.image_source(w, h));
      }},
     {"glTexSubImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint x = c.small(), y = c.small();
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w, &h);
+         GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         // A sub-image may be refused for its numbers or the level it
+         // names, so it gets known enums only.
+         if (c.bad_image_enum(format, type)) {
+             format = GL_RGBA;
+             type = GL_UNSIGNED_BYTE;
+         }
          c.gl.glTexSubImage2D(GL_TEXTURE_2D, level, x, y, w, h, format, type, c.b.source);
      }},
     {"glTexImage1D",
      [](Calls& c) {
          const GLenum target = c.in.pick(kTexture1dTargets);
-         const GLint level = c.in.pick(kLevels);
-         const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLint level = c.in.pick(kLevels);
+         GLint internal = c.in.pick(kInternalFormats);
+         GLsizei w = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
          const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         const bool bad_target = target != GL_TEXTURE_1D && target != GL_PROXY_TEXTURE_1D;
+         if (c.bad_image_enum(format, type, bad_target ? kBadEnum : target))
+             c.good_numbers(&level, &w, nullptr, &border, &internal);
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
-         c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.b.source);
+         c.gl.glTexImage1D(target, level, internal, w, border, format, type, c.image_source(w));
      }},
     {"glTexSubImage1D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint x = c.small();
-         const GLsizei w = c.in.pick(kRectangleSides);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLsizei w = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w);
+         GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         // A sub-image may be refused for its numbers or the level it
+         // names, so it gets known enums only.
+         if (c.bad_image_enum(format, type)) {
+             format = GL_RGBA;
+             type = GL_UNSIGNED_BYTE;
+         }
          c.gl.glTexSubImage1D(GL_TEXTURE_1D, level, x, w, format, type, c.b.source);
      }},
     {"glCopyTexImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint internal = c.in.pick(kInternalFormats);
          const GLint x = c.small() * 3, y = c.small() * 3;
-         const GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
-         const GLint border = c.in.pick(kBorders);
+         GLsizei w = c.in.pick(kImageSides), h = c.in.pick(kImageSides);
+         GLint border = c.in.pick(kBorders);
+         // A copy takes no count of components (1 to 4) for a format: with
+         // one, or a format of none, the numbers are good.
+         if (internal <= 5) c.good_numbers(&level, &w, &h, &border);
          if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) c.departures.npot_or_clamp = true;
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexImage2D(GL_TEXTURE_2D, level, internal, x, y, w, h, border);
      }},
     {"glCopyTexSubImage2D",
      [](Calls& c) {
-         const GLint level = c.in.pick(kLevels);
+         GLint level = c.in.pick(kLevels);
          const GLint xo = c.small(), yo = c.small(), x = c.small() * 3, y = c.small() * 3;
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(&level, &w, &h);
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexSubImage2D(GL_TEXTURE_2D, level, xo, yo, x, y, w, h);
      }},
     {"glCopyTexImage1D",
      [](Calls& c) {
          const GLint internal = c.in.pick(kInternalFormats);
-         const GLsizei w = c.in.pick(kImageSides);
+         GLsizei w = c.in.pick(kImageSides);
+         if (internal <= 5) c.good_numbers(nullptr, &w);  // as for glCopyTexImage2D
          if ((w & (w - 1)) != 0) c.departures.npot_or_clamp = true;
+         if (c.copy_reads_past_mesa_buffer()) return;
          c.gl.glCopyTexImage1D(GL_TEXTURE_1D, 0, internal, c.small(), c.small(), w, 0);
      }},
     {"glCopyTexSubImage1D",
      [](Calls& c) {
-         c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, c.small(), c.small(), c.small(),
-                                  c.in.pick(kRectangleSides));
+         const GLint xo = c.small(), x = c.small(), y = c.small();
+         GLsizei w = c.in.pick(kRectangleSides);
+         c.sub_image_numbers(nullptr, &w);
+         if (c.copy_reads_past_mesa_buffer()) return;
+         c.gl.glCopyTexSubImage1D(GL_TEXTURE_1D, 0, xo, x, y, w);
      }},
     {"glTexParameteri",
      [](Calls& c) {
@@ -1157,8 +1346,13 @@ const Operation kOperations[] = {
     {"glGetTexImage",
      [](Calls& c) {
          const GLenum target = c.in.u8() & 1 ? GL_TEXTURE_2D : GL_TEXTURE_1D;
-         const GLint level = c.in.pick(kLevels);
-         const GLenum format = c.in.pick(kColorFormats), type = c.in.pick(kDataTypes);
+         GLint level = c.in.pick(kLevels);
+         GLenum format = c.in.pick(kColorFormats);
+         const GLenum type = c.in.pick(kDataTypes);
+         // Mesa takes colour indices here (gl11_expectations.txt): an
+         // unknown format is asked instead.
+         if (format == GL_COLOR_INDEX) format = kBadEnum;
+         if (c.bad_image_enum(format, type)) c.good_numbers(&level, nullptr);
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
          c.gl.glGetTexImage(target, level, format, type, c.b.packed);
          record_pixels(c, "glGetTexImage", format, type);
@@ -1199,7 +1393,14 @@ const Operation kOperations[] = {
      }},
     {"glPixelStorei",
      [](Calls& c) {
-         c.gl.glPixelStorei(c.in.pick(kPixelStores), c.in.pick(kPixelStoreValues));
+         const GLenum pname = c.in.pick(kPixelStores);
+         const GLint value = c.in.pick(kPixelStoreValues);
+         // Refused between glBegin and glEnd: kept at its largest there.
+         if (pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT) c.model.pack_state_set = true;
+         if (pname == GL_UNPACK_ROW_LENGTH && value >= 0)
+             c.model.unpack_row_length =
+                 c.model.inside ? std::max(c.model.unpack_row_length, value) : value;
+         c.gl.glPixelStorei(pname, value);
      }},
     {"glPixelTransferf",
      [](Calls& c) {
@@ -1207,12 +1408,14 @@ const Operation kOperations[] = {
          float v = c.f();
          if (pname == GL_INDEX_SHIFT || pname == GL_INDEX_OFFSET || pname == GL_MAP_COLOR)
              v = static_cast<float>(c.small());
+         c.model.pixel_transfer_set = true;
          c.gl.glPixelTransferf(pname, v);
      }},
     {"glPixelMapfv",
      [](Calls& c) {
          const GLenum map = c.in.pick(kPixelMaps);
-         const GLsizei size = c.in.pick(kPixelMapSizes);
+         GLsizei size = c.in.pick(kPixelMapSizes);
+         if (map == kBadEnum) size = 16;  // one bad argument at a time
          float pattern[4];
          c.floats(pattern, 4);
          for (int i = 0; i < 256; ++i) c.b.points[i] = pattern[i % 4];
@@ -1227,8 +1430,12 @@ const Operation kOperations[] = {
     {"glDrawPixels",
      [](Calls& c) {
          const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
-         const GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
+         GLsizei w = c.in.pick(kRectangleSides), h = c.in.pick(kRectangleSides);
          if (format == GL_STENCIL_INDEX && type == GL_BITMAP) return;  // a documented departure
+         // Mesa reads past a buffer of its own for colour indices in rows
+         // longer than the rectangle (gl11_expectations.txt).
+         if (format == GL_COLOR_INDEX && c.model.unpack_row_length > 0) return;
+         if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
          c.departures.pixel_rectangle = true;
          c.gl.glDrawPixels(w, h, format, type, c.b.source);
      }},
@@ -1252,9 +1459,14 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
          const bool slow = format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX;
-         const GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
-         const GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
-         const GLint x = c.small() * 3, y = c.small() * 3;
+         GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         // Within the window: what is read outside it is undefined (Mesa
+         // leaves the memory as it was, the subset writes 0).
+         const GLint x = std::max(c.small() * 3, 0), y = std::max(c.small() * 3, 0);
+         w = std::min(w, kSurfaceSide - x);
+         h = std::min(h, kSurfaceSide - y);
+         if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
          // Colour indices cannot be read from an RGBA surface (and the
          // subset has no colour index rendering).
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
@@ -1268,19 +1480,26 @@ const Operation kOperations[] = {
          const GLuint name = c.in.u8() % 9;
          const GLenum mode = c.in.pick(kListModes);
          c.gl.glNewList(name, mode);
-         if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode)
+         if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
+             c.model.open_list = name;
+         }
      }},
     {"glEndList",
      [](Calls& c) {
          c.gl.glEndList();
-         if (!c.model.inside) c.model.list_mode = 0;
+         if (c.model.inside || !c.model.list_mode) return;
+         c.model.defined_lists |= 1u << c.model.open_list;
+         c.model.list_mode = 0;
+         c.model.begun_in_list = false;
      }},
     {"glCallList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
+         if (c.calling_crashes_mesa(&name)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
+         c.note_call_list();
          c.gl.glCallList(name);
      }},
     {"glCallLists",
@@ -1288,11 +1507,20 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
+         if (c.calling_crashes_mesa(nullptr)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
+         c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
      }},
     {"glListBase", [](Calls& c) { c.gl.glListBase(c.in.u8() % 8); }},
-    {"glDeleteLists", [](Calls& c) { c.gl.glDeleteLists(c.in.u8() % 9, c.small()); }},
+    {"glDeleteLists",
+     [](Calls& c) {
+         const GLuint first = c.in.u8() % 9;
+         const GLsizei range = c.small();
+         for (GLsizei i = 0; i < range; ++i)
+             if (first + i < 10) c.model.defined_lists &= ~(1u << (first + i));
+         c.gl.glDeleteLists(first, range);
+     }},
     {"glGenLists",
      [](Calls& c) {
          // Which names come back is the implementation's choice; that some do is not.
@@ -1309,27 +1537,49 @@ const Operation kOperations[] = {
      [](Calls& c) { c.answer("glIsList", {static_cast<double>(c.gl.glIsList(c.in.u8() % 10))}); }},
 
     // The attribute stack: pushes past its depth raise errors.
-    {"glPushAttrib", [](Calls& c) { c.gl.glPushAttrib(c.in.pick(kAttribMasks)); }},
+    {"glPushAttrib",
+     [](Calls& c) {
+         const GLbitfield mask = c.in.pick(kAttribMasks);
+         c.note_push(mask);
+         c.gl.glPushAttrib(mask);
+     }},
     {"glPopAttrib",
      [](Calls& c) {
          c.popped = true;
          c.departures.color_mask_popped = c.color_buffer_changed;
+         c.note_pop();
          c.gl.glPopAttrib();
      }},
 
     // Selection and feedback into the harness's buffers.
+    // One error at a time: which of two errors a call raises is the
+    // implementation's choice, so a buffer given in its own mode (an
+    // error) has good arguments, and a bad type a good size.
     {"glSelectBuffer",
-     [](Calls& c) { c.gl.glSelectBuffer(c.in.pick(kBufferSizes), c.b.selection); }},
+     [](Calls& c) {
+         const GLsizei size = c.in.pick(kBufferSizes);
+         const bool refused = c.model.render_mode == GL_SELECT;
+         c.gl.glSelectBuffer(refused ? std::abs(size) : size, c.b.selection);
+     }},
     {"glFeedbackBuffer",
      [](Calls& c) {
          const GLsizei size = c.in.pick(kBufferSizes) * 4;
-         c.gl.glFeedbackBuffer(size, c.in.pick(kFeedbackTypes), c.b.feedback);
+         GLenum type = c.in.pick(kFeedbackTypes);
+         const bool refused = c.model.render_mode == GL_FEEDBACK;
+         if (refused && type == kBadEnum) type = GL_2D;
+         c.gl.glFeedbackBuffer(refused || type == kBadEnum ? std::abs(size) : size, type,
+                               c.b.feedback);
      }},
     {"glRenderMode",
      [](Calls& c) {
          GLint mode = 0;
          c.gl.glGetIntegerv(GL_RENDER_MODE, &mode);
-         const GLint count = c.gl.glRenderMode(c.in.pick(kRenderModes));
+         // An unknown mode only from GL_RENDER: Mesa ends selection or
+         // feedback before it refuses one (gl11_expectations.txt).
+         GLenum next = c.in.pick(kRenderModes);
+         if (next == kBadEnum && c.model.render_mode != GL_RENDER) next = GL_RENDER;
+         const GLint count = c.gl.glRenderMode(next);
+         if (!c.model.inside && next != kBadEnum) c.model.render_mode = next;
          c.answer(mode == GL_FEEDBACK ? "glRenderMode (from feedback)" : "glRenderMode",
                   {static_cast<double>(count)});
          const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -1360,16 +1610,24 @@ const Operation kOperations[] = {
     {"glMap1f",
      [](Calls& c) {
          const GLenum target = c.in.pick(kMap1Targets);
-         const float u1 = c.f(), u2 = c.f();
-         const GLint stride = c.in.pick(kMapStrides), order = c.in.pick(kMapOrders);
+         float u1 = c.f(), u2 = c.f();
+         GLint stride = c.in.pick(kMapStrides), order = c.in.pick(kMapOrders);
+         // One bad argument at a time: a target of the other kind gets good
+         // numbers.
+         if (target == GL_MAP2_VERTEX_3) c.good_map_numbers(&u1, &u2, &stride, &order);
          c.gl.glMap1f(target, u1, u2, stride, order, c.b.points);
      }},
     {"glMap2f",
      [](Calls& c) {
          const GLenum target = c.in.pick(kMap2Targets);
-         const float u1 = c.f(), u2 = c.f(), v1 = c.f(), v2 = c.f();
-         const GLint ustride = c.in.pick(kMapStrides) * 3, uorder = c.in.pick(kMapOrders);
-         const GLint vstride = c.in.pick(kMapStrides), vorder = c.in.pick(kMapOrders);
+         float u1 = c.f(), u2 = c.f(), v1 = c.f(), v2 = c.f();
+         GLint ustride = c.in.pick(kMapStrides) * 3, uorder = c.in.pick(kMapOrders);
+         GLint vstride = c.in.pick(kMapStrides), vorder = c.in.pick(kMapOrders);
+         if (target == GL_MAP1_VERTEX_3) {  // as for glMap1f
+             c.good_map_numbers(&u1, &u2, &vstride, &vorder);
+             c.good_map_numbers(&v1, &v2, &ustride, &uorder);
+             ustride = vstride * vorder;
+         }
          c.gl.glMap2f(target, u1, u2, ustride, uorder, v1, v2, vstride, vorder, c.b.points);
      }},
     {"glMapGrid1f", [](Calls& c) { c.gl.glMapGrid1f(c.small() * 4, c.f(), c.f()); }},
@@ -1446,7 +1704,12 @@ void final_queries(Calls& c) {
         float v[16];
         std::fill(v, v + 16, -7.0f);
         c.gl.glGetFloatv(pname, v);
-        c.answer(query_name("final glGetFloatv", pname), std::vector<double>(v, v + 16), 1e-4);
+        // 1e-4, relative to the largest value: floats as large as 6e4
+        // (matrices multiplied together) differ in their last bits.
+        float largest = 1;
+        for (float x : v) largest = std::max(largest, std::fabs(x));
+        c.answer(query_name("final glGetFloatv", pname), std::vector<double>(v, v + 16),
+                 1e-4 * static_cast<double>(largest));
         c.check_error();
     }
 }
@@ -1485,7 +1748,9 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     while (!c.in.done()) {
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
-        op.run(c);
+        const std::size_t arguments = c.in.at();
+        if (!c.mesa_runs_there(op.name)) op.run(c);
+        trace->arguments.emplace_back(data + arguments, data + std::min(c.in.at(), size));
         c.note_value(op.name);
         c.check_error();
     }

@@ -46,6 +46,12 @@ struct Departures {
     bool huge_value = false;          // a float of 1e30 or more passed anywhere
     bool call_list_zero = false;      // glCallList(0)
     bool color_mask_popped = false;   // colour buffer state set and glPopAttrib called
+    bool current_pushed_twice = false;  // glPushAttrib(GL_CURRENT_BIT) nested, as far as known
+    // A current value set after a glBegin in a list compiled and executed.
+    bool current_set_in_listed_primitive = false;
+    // The first call (counted from 1) that may pop a push nested in another
+    // with a narrower mask, or 0.
+    std::size_t narrower_push_popped = 0;
     bool fractional_zoom = false;     // glPixelZoom with a factor not a whole number
     bool not_convex =
         false;  // a polygon or quadrilateral not convex and planar, or not known to be
@@ -54,12 +60,16 @@ struct Departures {
 struct Trace {
     std::vector<Answer> answers;
     std::vector<const char*> calls;  // the name of each call made, in order
+    std::vector<std::vector<uint8_t>> arguments;  // the bytes each call read
     Departures departures;
 };
 
 // Runs the calls the bytes encode through GL (whose context is current),
 // appending to *TRACE; leaves no list open and no glBegin unmatched.
 void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* trace);
+
+// The side of the harness's square surface, in pixels.
+constexpr int kSurfaceSide = 64;
 
 // The number of operations and the one named NAME, for writing seeds.
 std::size_t operation_count();

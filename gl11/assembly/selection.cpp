@@ -266,13 +266,11 @@ using namespace zelvar::gl11;
 
 namespace {
 
-// The name stack commands act in selection mode only; each first writes
-// the hit pending under the stack as it was.
+// The name stack commands act in selection mode only; each one not refused
+// first writes the hit pending under the stack as it was.
 bool name_stack_in_use() {
     if (refused_inside_begin_end()) return false;
-    if (render_mode() != GL_SELECT) return false;
-    flush_hit();
-    return true;
+    return render_mode() == GL_SELECT;
 }
 
 bool valid_feedback_type(GLenum type) {
@@ -340,13 +338,16 @@ void GLAPIENTRY glFeedbackBuffer(GLsizei size, GLenum type, GLfloat* buffer) {
 
 void GLAPIENTRY glInitNames(void) {
     ZELVAR_COMPILED([] { glInitNames(); });
-    if (name_stack_in_use()) rm().names.clear();
+    if (!name_stack_in_use()) return;
+    flush_hit();
+    rm().names.clear();
 }
 
 void GLAPIENTRY glLoadName(GLuint name) {
     ZELVAR_COMPILED([=] { glLoadName(name); });
     if (!name_stack_in_use()) return;
     if (rm().names.empty()) return record_error(GL_INVALID_OPERATION);
+    flush_hit();
     rm().names.back() = name;
 }
 
@@ -354,6 +355,7 @@ void GLAPIENTRY glPushName(GLuint name) {
     ZELVAR_COMPILED([=] { glPushName(name); });
     if (!name_stack_in_use()) return;
     if (rm().names.size() >= kMaxNameStackDepth) return record_error(GL_STACK_OVERFLOW);
+    flush_hit();
     rm().names.push_back(name);
 }
 
@@ -361,6 +363,7 @@ void GLAPIENTRY glPopName(void) {
     ZELVAR_COMPILED([] { glPopName(); });
     if (!name_stack_in_use()) return;
     if (rm().names.empty()) return record_error(GL_STACK_UNDERFLOW);
+    flush_hit();
     rm().names.pop_back();
 }
 

@@ -208,7 +208,10 @@ void on_es_texture(const Texture& t, F call) {
 void texture_parameter(GLenum target, GLenum pname, const GLfloat* params) {
     if (refused_inside_begin_end() || !valid_target(target)) return;
     Texture& t = texture_of(target);
-    const GLenum value = static_cast<GLenum>(params[0]);
+    // An enum given as a float: one out of GLenum's range (negative, NaN)
+    // is none.
+    const GLfloat given = params[0];
+    const GLenum value = given >= 0 && given < 4294967296.0f ? static_cast<GLenum>(given) : 0;
     switch (pname) {
         case GL_TEXTURE_MIN_FILTER:
             if (value != GL_NEAREST && value != GL_LINEAR && value != GL_NEAREST_MIPMAP_NEAREST &&

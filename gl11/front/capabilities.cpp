@@ -183,6 +183,11 @@ void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     ZELVAR_COMPILED([=] { glViewport(x, y, width, height); });
     if (refused_inside_begin_end()) return;
     if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    // Sizes past the largest ES takes are cut to it, as glGet answers them.
+    GLint dims[2] = {width, height};
+    es.GetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    width = std::min(width, dims[0]);
+    height = std::min(height, dims[1]);
     const GLint v[4] = {x, y, width, height};
     std::copy(v, v + 4, gl.viewport);
     es.Viewport(x, y, width, height);

@@ -174,5 +174,30 @@ TEST_F(Exact, EveryLimitHoldsAtItsReportedValueAndNotOnePast) {
     }
 }
 
+// A texture priority below 0 is taken as 0 (the value is read as a float,
+// never turned into an enum it cannot be).
+TEST_F(Exact, ANegativeTexturePriorityIsTakenAsZero) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, -4);
+    GLfloat priority = -1;
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, &priority);
+    EXPECT_EQ(priority, 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_PRIORITY, 1);
+}
+
+// A viewport past the largest is cut to it, and glGet answers what holds.
+TEST_F(Exact, AViewportPastTheLargestIsCutToIt) {
+    GLint dims[2] = {0, 0}, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    glViewport(2, 3, 1 << 20, 1 << 20);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 2);
+    EXPECT_EQ(viewport[1], 3);
+    EXPECT_EQ(viewport[2], dims[0]);
+    EXPECT_EQ(viewport[3], dims[1]);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glViewport(0, 0, 64, 64);
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test

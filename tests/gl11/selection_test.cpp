@@ -167,6 +167,41 @@ TEST_F(Exact, SelectionRecordsEachNamedHitWithItsDepthRange) {
     }
 }
 
+// A name stack command refused with an error has no effect: the hit pending
+// before it goes on through the quad after it, one record for both.
+TEST_F(Exact, RefusedNameStackCommandsWriteNoHitRecord) {
+    struct RefusedCase {
+        const char* what;
+        GLuint names;  // pushed first, 0, 1, ...
+        std::function<void()> refused;
+        GLenum error;
+    };
+    const RefusedCase cases[] = {
+        {"glLoadName on an empty stack", 0, [] { glLoadName(1); }, GL_INVALID_OPERATION},
+        {"glPopName on an empty stack", 0, [] { glPopName(); }, GL_STACK_UNDERFLOW},
+        {"glPushName on a full stack", 64, [] { glPushName(99); }, GL_STACK_OVERFLOW},
+    };
+    unit_view();
+    for (const RefusedCase& c : cases) {
+        std::vector<GLuint> names;
+        for (GLuint i = 0; i < c.names; ++i) names.push_back(i);
+        GLint returned = 0;
+        const std::vector<Hit> hits = select(
+            [&c, &names] {
+                for (GLuint name : names) glPushName(name);
+                quad(-0.5f, -0.5f, 0.5f, 0.5f, 0.5f);
+                c.refused();
+                quad(-0.5f, -0.5f, 0.5f, 0.5f, -0.5f);
+            },
+            &returned);
+        EXPECT_EQ(errors(), std::vector<GLenum>{c.error}) << c.what;
+        ASSERT_EQ(returned, 1) << c.what;
+        EXPECT_EQ(hits[0].names, names) << c.what;
+        EXPECT_NEAR(hits[0].min_z, 0.25, 1e-5) << c.what;
+        EXPECT_NEAR(hits[0].max_z, 0.75, 1e-5) << c.what;
+    }
+}
+
 TEST_F(Exact, SelectionBufferTooSmallReturnsMinusOneAndKeepsWhatFits) {
     unit_view();
     GLuint buffer[5] = {0, 0, 0, 0, 77};
