@@ -375,6 +375,18 @@ TextureUse prepare_texture() {
     return use;
 }
 
+namespace {
+
+// Whether a WIDTH x HEIGHT image (its border left out) is larger than ES
+// holds: asked before any texel is read or made for it.
+bool larger_than_es_holds(GLsizei width, GLsizei height) {
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    return width > max_size || height > max_size;
+}
+
+}  // namespace
+
 void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
                    GLint border, GLenum format, GLenum type, const void* pixels) {
     // Depth values have no place in a colour texture.
@@ -384,9 +396,7 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
     if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
         width < 2 * border || height < 2 * border)
         return record_error(GL_INVALID_VALUE);
-    GLint max_size = 0;
-    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
+    const bool too_large = larger_than_es_holds(width - 2 * border, height - 2 * border);
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
     const auto index = static_cast<std::size_t>(level);
@@ -426,8 +436,8 @@ void texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset,
     Texture& t = texture_of(target);
     TextureLevel& kept = t.levels[static_cast<std::size_t>(level)];
     if (kept.base_format == 0) return record_error(GL_INVALID_OPERATION);  // no image to change
-    if (xoffset < 0 || yoffset < 0 || xoffset + width > kept.width ||
-        yoffset + height > kept.height)
+    if (xoffset < 0 || yoffset < 0 || width > kept.width - xoffset ||
+        height > kept.height - yoffset)
         return record_error(GL_INVALID_VALUE);
     if (width == 0 || height == 0 || !pixels) return;
     const EsFormat out = es_format(kept.base_format);
@@ -473,7 +483,8 @@ void copy_texture_image(GLenum target, GLint level, GLenum internalformat, GLint
     // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
     if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
         return record_error(GL_INVALID_ENUM);
-    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0 ||
+        larger_than_es_holds(width, height))
         return record_error(GL_INVALID_VALUE);
     // The framebuffer's pixels read back, then handed over as an image of
     // the internal format (ES copies only formats its framebuffer holds).
@@ -486,7 +497,9 @@ void copy_texture_image(GLenum target, GLint level, GLenum internalformat, GLint
 
 void copy_texture_sub_image(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x,
                             GLint y, GLsizei width, GLsizei height) {
-    if (width < 0 || height < 0) return record_error(GL_INVALID_VALUE);
+    // No level is larger than ES holds, so neither is a part of one.
+    if (width < 0 || height < 0 || larger_than_es_holds(width, height))
+        return record_error(GL_INVALID_VALUE);
     const std::vector<unsigned char> rgba = read_framebuffer(x, y, width, height);
     with_unpack(tightly_packed(), [&] {
         texture_sub_image(target, level, xoffset, yoffset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -199,5 +199,24 @@ TEST_F(Exact, AViewportPastTheLargestIsCutToIt) {
     glViewport(0, 0, 64, 64);
 }
 
+// A copy into a texture larger than the largest is refused before a pixel
+// is read (the framebuffer is not read into memory the size of the request).
+TEST_F(Exact, TextureCopiesPastTheLargestAreRefused) {
+    const GLint huge = 1 << 20;
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, huge, huge, 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE});
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 4, 4, 0);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    const struct {
+        GLint xoffset, yoffset;
+        GLsizei width, height;
+    } sub_cases[] = {{0, 0, huge, 1}, {0, 0, 1, huge}};
+    for (const auto& c : sub_cases) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, c.xoffset, c.yoffset, 0, 0, c.width, c.height);
+        EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE})
+            << c.xoffset << ", " << c.yoffset << " " << c.width << " x " << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test

@@ -94,5 +94,24 @@ TEST_F(Exact, PixelRectanglesAreFoggedAtTheRasterDistance) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+// A sub-image whose offset and size together pass the largest int lies
+// past the level's edge and is refused. (Mesa adds the two in 32 bits, takes
+// these and writes where the sum wrapped to, so this runs on the subset.)
+TEST_F(Exact, SubImagesWhoseEdgePassesTheLargestIntAreRefused) {
+    const GLubyte texels[4 * 32] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    const struct {
+        GLint xoffset, yoffset;
+        GLsizei width, height;
+    } cases[] = {{0x7FFFFFF0, 0, 0x20, 1}, {1, 0x7FFFFFF0, 1, 0x20}};
+    for (const auto& c : cases) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, c.xoffset, c.yoffset, c.width, c.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels);
+        EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE}) << c.xoffset << ", " << c.yoffset;
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, c.xoffset, c.yoffset, 0, 0, c.width, c.height);
+        EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_VALUE}) << c.xoffset << ", " << c.yoffset;
+    }
+}
+
 }  // namespace
 }  // namespace zelvar::gl11test
