@@ -303,6 +303,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             (masked(mesa.departures, "query: non-finite") ||
              masked(mesa.departures, "query: values of 1e30")))
             continue;
+        // A glReadPixels is a picture taken before the end: what masks the
+        // final picture masks it too.
+        if (!strict && a[i].what == "glReadPixels" && masked(mesa.departures, "picture:")) continue;
         // Mesa's error comes first, in place of the subset's (or of none).
         if (!strict && a[i].what == "glGetError" &&
             b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
