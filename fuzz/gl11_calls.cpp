@@ -1473,7 +1473,10 @@ const Operation kOperations[] = {
     {"glNewList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 9;
-         const GLenum mode = c.in.pick(kListModes);
+         GLenum mode = c.in.pick(kListModes);
+         // One bad argument a call: a glNewList refused anyway (a list
+         // open, a primitive begun) is made with a good mode.
+         if (mode == kBadEnum && (c.model.list_mode || c.model.inside)) mode = GL_COMPILE;
          c.gl.glNewList(name, mode);
          if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
