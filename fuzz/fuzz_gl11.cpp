@@ -81,6 +81,7 @@ const MaskClass kMaskClasses[] = {
     {"query: non-finite values", [](const Departures& d) { return d.non_finite; }},
     {"query: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"selection: a window depth of 1", [](const Departures&) { return true; }},
+    {"selection: a window depth of 0 after clipping", [](const Departures&) { return true; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
     {"query: stencil masks beyond the stencil's bits", [](const Departures&) { return true; }},
@@ -303,6 +304,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             (masked(mesa.departures, "query: non-finite") ||
              masked(mesa.departures, "query: values of 1e30")))
             continue;
+        // A glReadPixels is a picture taken before the end: what masks the
+        // final picture masks it too.
+        if (!strict && a[i].what == "glReadPixels" && masked(mesa.departures, "picture:")) continue;
         // Mesa's error comes first, in place of the subset's (or of none).
         if (!strict && a[i].what == "glGetError" &&
             b[i].values == std::vector<double>{GL_INVALID_VALUE} &&
@@ -335,11 +339,16 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             continue;
         const bool far_depth_wraps = !strict && a[i].what == "selection buffer" &&
                                      masked(mesa.departures, "selection: a window depth of 1");
+        const bool near_depth_wraps = !strict && a[i].what == "selection buffer" &&
+                                      masked(mesa.departures, "selection: a window depth of 0");
         // All ones beyond the 8 stencil bits reads as 255.
         auto in_stencil_bits = [](double v) { return v < 0 || v > 255 ? 255 : v; };
         for (std::size_t v = 0; v < a[i].values.size(); ++v) {
             if (close_enough(a[i].values[v], b[i].values[v], strict ? 0 : a[i].tolerance)) continue;
             if (far_depth_wraps && a[i].values[v] == 4294967295.0 && b[i].values[v] == 0) continue;
+            if (near_depth_wraps && a[i].values[v] == 0 &&
+                b[i].values[v] >= 4294967295.0 - a[i].tolerance)
+                continue;
             if (stencil_bits_only &&
                 in_stencil_bits(a[i].values[v]) == in_stencil_bits(b[i].values[v]))
                 continue;

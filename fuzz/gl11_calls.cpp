@@ -90,7 +90,6 @@ struct Model {
     GLuint open_list = 0;
     unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
     GLint unpack_row_length = 0;
-    bool pack_state_set = false;  // a GL_PACK_* storage mode given
     bool vertex_array = false;  // known enabled
     bool pixel_transfer_set = false;  // glPixelTransferf made (run or compiled)
     // The vertices of the quadrilaterals or polygon being specified
@@ -1056,9 +1055,6 @@ const Operation kOperations[] = {
      }},
     {"glGetPolygonStipple",
      [](Calls& c) {
-         // The subset packs a stipple with the default pack state for now
-         // (fuzz/gl11_findings/polygon_stipple_read_without_pack_state).
-         if (c.model.pack_state_set) return;
          std::memset(c.b.packed, 0, sizeof c.b.packed);
          c.gl.glGetPolygonStipple(c.b.packed);
          c.answer("glGetPolygonStipple", as_values(c.b.packed, sizeof c.b.packed, GL_UNSIGNED_BYTE));
@@ -1396,7 +1392,6 @@ const Operation kOperations[] = {
          const GLenum pname = c.in.pick(kPixelStores);
          const GLint value = c.in.pick(kPixelStoreValues);
          // Refused between glBegin and glEnd: kept at its largest there.
-         if (pname >= GL_PACK_SWAP_BYTES && pname <= GL_PACK_ALIGNMENT) c.model.pack_state_set = true;
          if (pname == GL_UNPACK_ROW_LENGTH && value >= 0)
              c.model.unpack_row_length =
                  c.model.inside ? std::max(c.model.unpack_row_length, value) : value;
@@ -1478,7 +1473,10 @@ const Operation kOperations[] = {
     {"glNewList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 9;
-         const GLenum mode = c.in.pick(kListModes);
+         GLenum mode = c.in.pick(kListModes);
+         // One bad argument a call: a glNewList refused anyway (a list
+         // open, a primitive begun) is made with a good mode.
+         if (mode == kBadEnum && (c.model.list_mode || c.model.inside)) mode = GL_COMPILE;
          c.gl.glNewList(name, mode);
          if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;

@@ -54,11 +54,9 @@ void GLAPIENTRY glPolygonStipple(const GLubyte* mask) {
 
 void GLAPIENTRY glGetPolygonStipple(GLubyte* mask) {
     if (refused_inside_begin_end() || !mask) return;
-    // Packed one bit a pixel, most significant first, rows of 4 bytes as
-    // the default pack state lays them out.
-    std::fill(mask, mask + 128, 0);
-    for (std::size_t i = 0; i < std::size_t{32} * 32; ++i)
-        if (gl.polygon_stipple[i]) mask[i / 8] |= static_cast<GLubyte>(0x80 >> (i % 8));
+    // Written as glReadPixels writes a GL_COLOR_INDEX, GL_BITMAP image:
+    // through the pack state.
+    pack_bitmap(gl.polygon_stipple.data(), 32, 32, mask);
 }
 
 }  // extern "C"

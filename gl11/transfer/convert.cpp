@@ -214,6 +214,29 @@ bool bitmap_bit(const unsigned char* bits, const PixelStore& u, std::size_t stri
     return ((byte >> shift) & 1) != 0;
 }
 
+void pack_bitmap(const unsigned char* mask, int width, int height, GLubyte* bits) {
+    const PixelStore& p = gl.pack;
+    const std::size_t stride = bitmap_stride(p, width);
+    const auto skip = static_cast<std::size_t>(p.skip_pixels);
+    for (int y = 0; y < height; ++y) {
+        GLubyte* row =
+            bits + (static_cast<std::size_t>(y) + static_cast<std::size_t>(p.skip_rows)) * stride;
+        // Rows may share a byte (skipped pixels past a row's stride): each
+        // row clears the bytes it covers before it sets its bits.
+        std::fill(row + skip / 8, row + (skip + static_cast<std::size_t>(width) + 7) / 8,
+                  GLubyte{0});
+        for (int x = 0; x < width; ++x) {
+            if (!mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)])
+                continue;
+            const std::size_t bit = static_cast<std::size_t>(x) + skip;
+            const int shift =
+                p.lsb_first ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
+            row[bit / 8] |= static_cast<GLubyte>(1 << shift);
+        }
+    }
+}
+
 std::size_t bitmap_stride(const PixelStore& store, int width) {
     const std::size_t row_bits =
         static_cast<std::size_t>(store.row_length > 0 ? store.row_length : width);

@@ -22,6 +22,10 @@ bool bitmap_bit(const unsigned char* bits, const PixelStore& u, std::size_t stri
 // A WIDTH x HEIGHT bitmap (one bit a pixel, rows as the unpack state lays
 // them out) as bytes, bottom row first: 255 where the bit is set, else 0.
 std::vector<unsigned char> bitmap_mask(const GLubyte* bits, int width, int height);
+// Writes a WIDTH x HEIGHT mask (bottom row first, non-zero where set) as a
+// bitmap under the pack state. Each row's bytes are written whole: bits of
+// its first and last byte outside the image are cleared, as Mesa does.
+void pack_bitmap(const unsigned char* mask, int width, int height, GLubyte* bits);
 // Bytes per component of a pixel type, 0 for types not taken.
 int type_size(GLenum type);
 
