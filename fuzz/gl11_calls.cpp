@@ -157,9 +157,11 @@ class Calls {
     // errors a call raises is the implementation's choice: a bad type
     // keeps the size (when BAD_SIZE, made GOOD_SIZE) and the stride good,
     // a bad size the stride.
-    void one_bad_array_argument(GLenum type, GLint* size, bool bad_size, GLint good_size,
-                                GLint* stride) {
-        const bool bad_type = type == kBadEnum;
+    // The vertex and texture coordinate arrays refuse bytes too.
+    void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size, bool bad_size,
+                                GLint good_size, GLint* stride) {
+        const bool bad_type = type == kBadEnum || (bytes_refused && (type == GL_BYTE ||
+                                                                     type == GL_UNSIGNED_BYTE));
         if (bad_type && bad_size) *size = good_size;
         if ((bad_type || bad_size) && *stride < 0) *stride = 0;
     }
@@ -891,7 +893,7 @@ const Operation kOperations[] = {
          GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 1, 2, &stride);
+         c.one_bad_array_argument(type, true, &size, size == 1, 2, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -900,7 +902,7 @@ const Operation kOperations[] = {
          GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 2, 3, &stride);
+         c.one_bad_array_argument(type, false, &size, size == 2, 3, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -908,7 +910,8 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         if (type == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
+         // One bad argument at a time (normals refuse unsigned bytes).
+         if ((type == kBadEnum || type == GL_UNSIGNED_BYTE) && stride < 0) stride = 0;
          if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -917,7 +920,7 @@ const Operation kOperations[] = {
          GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 0, 1, &stride);
+         c.one_bad_array_argument(type, true, &size, size == 0, 1, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -1478,7 +1481,10 @@ const Operation kOperations[] = {
     {"glNewList",
      [](Calls& c) {
          const GLuint name = c.in.u8() % 9;
-         const GLenum mode = c.in.pick(kListModes);
+         GLenum mode = c.in.pick(kListModes);
+         // One error at a time: which of two a call raises is the
+         // implementation's choice.
+         if (name == 0 || c.model.inside || c.model.list_mode) mode = GL_COMPILE;
          c.gl.glNewList(name, mode);
          if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
