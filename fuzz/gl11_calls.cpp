@@ -955,9 +955,10 @@ const Operation kOperations[] = {
      }},
     {"glDrawArrays",
      [](Calls& c) {
-         const GLenum mode = c.in.pick(kModes);
+         GLenum mode = c.in.pick(kModes);
          const GLint first = c.in.u8() % 64;
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         if (count < 0 && mode == kBadEnum) mode = GL_POINTS;  // one bad argument at a time
          if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawArrays(mode, first, count);
@@ -965,9 +966,12 @@ const Operation kOperations[] = {
      }},
     {"glDrawElements",
      [](Calls& c) {
-         const GLenum mode = c.in.pick(kModes);
+         GLenum mode = c.in.pick(kModes);
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
-         const GLenum type = c.in.pick(kIndexTypes);
+         GLenum type = c.in.pick(kIndexTypes);
+         // One bad argument at a time (GL_INT is a bad index type).
+         if (count < 0 && mode == kBadEnum) mode = GL_POINTS;
+         if ((count < 0 || mode == kBadEnum) && type == GL_INT) type = GL_UNSIGNED_BYTE;
          const void* indices = type == GL_UNSIGNED_BYTE    ? c.b.indices_ubyte
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
