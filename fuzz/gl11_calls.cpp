@@ -1484,11 +1484,13 @@ const Operation kOperations[] = {
     // Display lists.
     {"glNewList",
      [](Calls& c) {
-         const GLuint name = c.in.u8() % 9;
+         GLuint name = c.in.u8() % 9;
          GLenum mode = c.in.pick(kListModes);
          // One error at a time: which of two a call raises is the
          // implementation's choice.
-         if (name == 0 || c.model.inside || c.model.list_mode) mode = GL_COMPILE;
+         const bool refused = c.model.inside || c.model.list_mode;
+         if (refused && name == 0) name = 1;
+         if (refused || name == 0) mode = GL_COMPILE;
          c.gl.glNewList(name, mode);
          if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
