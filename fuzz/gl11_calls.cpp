@@ -124,6 +124,8 @@ class Calls {
         if (model.list_mode) pushed_in_list = true;
         if (!(mask & GL_CURRENT_BIT)) return;
         if (++current_pushes > 1) departures.current_pushed_twice = true;
+        // Mesa keeps values set in such a list past the pop (gl11_expectations.txt).
+        if (model.list_mode == GL_COMPILE_AND_EXECUTE) departures.current_pushed_twice = true;
         if (model.list_mode) current_pushed_in_list = true;
     }
     void note_pop() {
