@@ -89,6 +89,9 @@ struct Model {
     bool begun_in_list = false;  // a glBegin compiled into the open list
     GLuint open_list = 0;
     unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
+    // A bit for each list that may hold a glBegin (its own or a called list's).
+    unsigned lists_beginning = 0;
+    bool open_list_begins = false;
     GLint unpack_row_length = 0;
     bool pack_state_set = false;  // a GL_PACK_* storage mode given
     bool vertex_array = false;  // known enabled
@@ -178,6 +181,12 @@ class Calls {
     // defined are called, one at a time.
     // Nor is any called from a list compiled and executed, where a called
     // list's glBegin would start the primitive those lists have none of.
+    // Mesa skips the glEnd of a called list whose glBegin comes inside a
+    // primitive (gl11_expectations.txt): no such call (NAME ~0u: any list).
+    bool begins_inside_primitive(GLuint name) const {
+        const unsigned lists = name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
+        return model.inside && (model.lists_beginning & lists);
+    }
     bool calling_crashes_mesa(const GLuint* name) const {
         if (model.list_mode == GL_COMPILE_AND_EXECUTE) return true;
         return model.list_mode && (!name || *name > 9 || !(model.defined_lists >> *name & 1));
@@ -247,7 +256,7 @@ class Calls {
         answer("glGetError", {static_cast<double>(gl.glGetError())});
     }
     void note_begin(GLenum mode) {
-        if (model.list_mode) model.begun_in_list = true;
+        if (model.list_mode) model.begun_in_list = model.open_list_begins = true;
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -1504,6 +1513,8 @@ const Operation kOperations[] = {
          c.gl.glEndList();
          if (c.model.inside || !c.model.list_mode) return;
          c.model.defined_lists |= 1u << c.model.open_list;
+         if (c.model.open_list_begins) c.model.lists_beginning |= 1u << c.model.open_list;
+         c.model.open_list_begins = false;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
@@ -1511,7 +1522,9 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
-         if (c.calling_crashes_mesa(&name)) return;
+         if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name)) return;
+         if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
+             c.model.open_list_begins = true;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1521,7 +1534,7 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
-         if (c.calling_crashes_mesa(nullptr)) return;
+         if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
