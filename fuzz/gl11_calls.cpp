@@ -92,6 +92,7 @@ struct Model {
     // A bit for each list that may hold a glBegin (its own or a called list's).
     unsigned lists_beginning = 0;
     bool open_list_begins = false;
+    bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
     GLint unpack_row_length = 0;
     bool pack_state_set = false;  // a GL_PACK_* storage mode given
     bool vertex_array = false;  // known enabled
@@ -257,6 +258,7 @@ class Calls {
     }
     void note_begin(GLenum mode) {
         if (model.list_mode) model.begun_in_list = model.open_list_begins = true;
+        if (model.list_mode) model.primitive_in_list = true;
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -264,6 +266,7 @@ class Calls {
         model.polygon.clear();
     }
     void note_end() {
+        if (model.list_mode) model.primitive_in_list = false;
         if (model.list_mode != GL_COMPILE) model.inside = false;
         if (model.polygon_mode == GL_POLYGON) check_polygon(model.polygon);
         model.polygon_mode = 0;
@@ -867,8 +870,17 @@ const Operation kOperations[] = {
     {"glTexCoord3d", [](Calls& c) { c.gl.glTexCoord3d(c.f(), c.f(), c.f()); }},
     {"glTexCoord4f", [](Calls& c) { c.gl.glTexCoord4f(c.f(), c.f(), c.f(), c.f()); }},
     {"glEdgeFlag", [](Calls& c) { c.gl.glEdgeFlag(c.in.u8() & 1); }},
-    {"glRectf", [](Calls& c) { c.gl.glRectf(c.f(), c.f(), c.f(), c.f()); }},
-    {"glRecti", [](Calls& c) { c.gl.glRecti(c.small(), c.small(), c.small(), c.small()); }},
+    // Not compiled after an open glBegin: Mesa drops both (gl11_expectations.txt).
+    {"glRectf",
+     [](Calls& c) {
+         const float x1 = c.f(), y1 = c.f(), x2 = c.f(), y2 = c.f();
+         if (!c.model.primitive_in_list) c.gl.glRectf(x1, y1, x2, y2);
+     }},
+    {"glRecti",
+     [](Calls& c) {
+         const int x1 = c.small(), y1 = c.small(), x2 = c.small(), y2 = c.small();
+         if (!c.model.primitive_in_list) c.gl.glRecti(x1, y1, x2, y2);
+     }},
     // Material changes between the vertices of one primitive are a
     // documented departure: glMaterial is made outside glBegin/glEnd and
     // outside lists (which may be called inside).
@@ -1514,7 +1526,7 @@ const Operation kOperations[] = {
          if (c.model.inside || !c.model.list_mode) return;
          c.model.defined_lists |= 1u << c.model.open_list;
          if (c.model.open_list_begins) c.model.lists_beginning |= 1u << c.model.open_list;
-         c.model.open_list_begins = false;
+         c.model.open_list_begins = c.model.primitive_in_list = false;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
