@@ -118,6 +118,7 @@ class Calls {
     // Pushes of the current values seen (run or compiled), and whether one
     // went into a list, which a call may then push again.
     int current_pushes = 0;
+    int texture_coordinate_components = 1;  // the most a glTexCoord gave
     bool current_pushed_in_list = false;
     // Whether a push with a mask narrower than all came after another push
     // (pops not counted), or a push went into a list.
@@ -294,6 +295,13 @@ class Calls {
                            !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
                            !std::strstr(operation, "Material");
         if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
+        if (std::strncmp(operation, "glTexCoord", 10) == 0 && operation[10] >= '1' &&
+            operation[10] <= '4') {
+            const int components = operation[10] - '0';
+            if (components < texture_coordinate_components)
+                departures.texture_coordinates_narrowed = true;
+            texture_coordinate_components = std::max(texture_coordinate_components, components);
+        }
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
         const bool current = value || std::strncmp(operation, "glIndex", 7) == 0 ||
