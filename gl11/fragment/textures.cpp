@@ -194,6 +194,13 @@ bool is_proxy(GLenum target) {
     return target == GL_PROXY_TEXTURE_1D || target == GL_PROXY_TEXTURE_2D;
 }
 
+// Whether an image of WIDTH x HEIGHT (borders left out) is past what ES holds.
+bool past_largest_size(GLsizei width, GLsizei height) {
+    GLint max_size = 0;
+    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    return width > max_size || height > max_size;
+}
+
 // Runs the ES commands CALL on T's ES texture. Between commands ES's one
 // binding holds the GL_TEXTURE_2D texture; a one-dimensional one is bound
 // for the commands that change it and unbound after.
@@ -384,9 +391,7 @@ void texture_image(GLenum target, GLint level, GLint internalformat, GLsizei wid
     if (level < 0 || level >= kMaxTextureLevels || base == 0 || (border != 0 && border != 1) ||
         width < 2 * border || height < 2 * border)
         return record_error(GL_INVALID_VALUE);
-    GLint max_size = 0;
-    es.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    const bool too_large = width - 2 * border > max_size || height - 2 * border > max_size;
+    const bool too_large = past_largest_size(width - 2 * border, height - 2 * border);
     // ES has no texture borders: the border texels are left out.
     const int w = width - 2 * border, h = height - 2 * border;
     const auto index = static_cast<std::size_t>(level);
@@ -473,7 +478,9 @@ void copy_texture_image(GLenum target, GLint level, GLenum internalformat, GLint
     // Unlike glTexImage2D, the component counts 1 to 4 are no format here.
     if (base_format(static_cast<GLint>(internalformat)) == 0 || internalformat <= 4)
         return record_error(GL_INVALID_ENUM);
-    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0)
+    // Checked before the pixels are read, as those take memory.
+    if (level < 0 || level >= kMaxTextureLevels || width < 0 || height < 0 ||
+        past_largest_size(width, height))
         return record_error(GL_INVALID_VALUE);
     // The framebuffer's pixels read back, then handed over as an image of
     // the internal format (ES copies only formats its framebuffer holds).
@@ -647,7 +654,8 @@ void GLAPIENTRY glTexEnviv(GLenum target, GLenum pname, const GLint* params) {
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
-    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+    // Proxy images are made at once, never compiled.
+    if (!is_proxy(target)) ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
         with_unpack(image.store, [&] {
             glTexImage2D(target, level, internalformat, width, height, border, format, type,
                          image.pixels());
