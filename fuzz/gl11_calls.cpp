@@ -1003,6 +1003,8 @@ const Operation kOperations[] = {
          // One bad argument at a time (GL_INT is a bad index type).
          if (count < 0 && mode == kBadEnum) mode = GL_POINTS;
          if ((count < 0 || mode == kBadEnum) && type == GL_INT) type = GL_UNSIGNED_BYTE;
+         // Mesa's lists refuse it as a bad value (gl11_expectations.txt).
+         if (c.model.list_mode && type == GL_INT) type = GL_UNSIGNED_BYTE;
          const void* indices = type == GL_UNSIGNED_BYTE    ? c.b.indices_ubyte
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
