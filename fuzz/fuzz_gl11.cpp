@@ -89,6 +89,8 @@ const MaskClass kMaskClasses[] = {
     {"query: the internal format of a level without an image",
      [](const Departures&) { return true; }},
     {"error: glCallList of list 0", [](const Departures& d) { return d.call_list_zero; }},
+    {"query: texture coordinates of fewer components",
+     [](const Departures& d) { return d.texture_coordinates_narrowed; }},
 };
 
 std::set<std::string>& expected() {
@@ -333,6 +335,9 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && a[i].what != "glGetError" && mesa.departures.narrower_push_popped &&
             a[i].call >= mesa.departures.narrower_push_popped &&
             masked(mesa.departures, "picture: the state glPopAttrib puts back"))
+            continue;
+        if (!strict && a[i].what.find("(0x0B03)") != std::string::npos &&
+            masked(mesa.departures, "query: texture coordinates"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

@@ -89,6 +89,10 @@ struct Model {
     bool begun_in_list = false;  // a glBegin compiled into the open list
     GLuint open_list = 0;
     unsigned defined_lists = 0;  // a bit for each name a glEndList surely defined
+    // A bit for each list that may hold a glBegin (its own or a called list's).
+    unsigned lists_beginning = 0;
+    bool open_list_begins = false;
+    bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
     GLint unpack_row_length = 0;
     bool vertex_array = false;  // known enabled
     bool pixel_transfer_set = false;  // glPixelTransferf made (run or compiled)
@@ -113,6 +117,7 @@ class Calls {
     // Pushes of the current values seen (run or compiled), and whether one
     // went into a list, which a call may then push again.
     int current_pushes = 0;
+    int texture_coordinate_components = 1;  // the most a glTexCoord gave
     bool current_pushed_in_list = false;
     // Whether a push with a mask narrower than all came after another push
     // (pops not counted), or a push went into a list.
@@ -123,6 +128,8 @@ class Calls {
         if (model.list_mode) pushed_in_list = true;
         if (!(mask & GL_CURRENT_BIT)) return;
         if (++current_pushes > 1) departures.current_pushed_twice = true;
+        // Mesa keeps values set in such a list past the pop (gl11_expectations.txt).
+        if (model.list_mode == GL_COMPILE_AND_EXECUTE) departures.current_pushed_twice = true;
         if (model.list_mode) current_pushed_in_list = true;
     }
     void note_pop() {
@@ -156,9 +163,11 @@ class Calls {
     // errors a call raises is the implementation's choice: a bad type
     // keeps the size (when BAD_SIZE, made GOOD_SIZE) and the stride good,
     // a bad size the stride.
-    void one_bad_array_argument(GLenum type, GLint* size, bool bad_size, GLint good_size,
-                                GLint* stride) {
-        const bool bad_type = type == kBadEnum;
+    // The vertex and texture coordinate arrays refuse bytes too.
+    void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size, bool bad_size,
+                                GLint good_size, GLint* stride) {
+        const bool bad_type = type == kBadEnum || (bytes_refused && (type == GL_BYTE ||
+                                                                     type == GL_UNSIGNED_BYTE));
         if (bad_type && bad_size) *size = good_size;
         if ((bad_type || bad_size) && *stride < 0) *stride = 0;
     }
@@ -173,6 +182,12 @@ class Calls {
     // defined are called, one at a time.
     // Nor is any called from a list compiled and executed, where a called
     // list's glBegin would start the primitive those lists have none of.
+    // Mesa skips the glEnd of a called list whose glBegin comes inside a
+    // primitive (gl11_expectations.txt): no such call (NAME ~0u: any list).
+    bool begins_inside_primitive(GLuint name) const {
+        const unsigned lists = name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
+        return model.inside && (model.lists_beginning & lists);
+    }
     bool calling_crashes_mesa(const GLuint* name) const {
         if (model.list_mode == GL_COMPILE_AND_EXECUTE) return true;
         return model.list_mode && (!name || *name > 9 || !(model.defined_lists >> *name & 1));
@@ -242,7 +257,8 @@ class Calls {
         answer("glGetError", {static_cast<double>(gl.glGetError())});
     }
     void note_begin(GLenum mode) {
-        if (model.list_mode) model.begun_in_list = true;
+        if (model.list_mode) model.begun_in_list = model.open_list_begins = true;
+        if (model.list_mode) model.primitive_in_list = true;
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -250,6 +266,7 @@ class Calls {
         model.polygon.clear();
     }
     void note_end() {
+        if (model.list_mode) model.primitive_in_list = false;
         if (model.list_mode != GL_COMPILE) model.inside = false;
         if (model.polygon_mode == GL_POLYGON) check_polygon(model.polygon);
         model.polygon_mode = 0;
@@ -277,6 +294,13 @@ class Calls {
                            !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
                            !std::strstr(operation, "Material");
         if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
+        if (std::strncmp(operation, "glTexCoord", 10) == 0 && operation[10] >= '1' &&
+            operation[10] <= '4') {
+            const int components = operation[10] - '0';
+            if (components < texture_coordinate_components)
+                departures.texture_coordinates_narrowed = true;
+            texture_coordinate_components = std::max(texture_coordinate_components, components);
+        }
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
         const bool current = value || std::strncmp(operation, "glIndex", 7) == 0 ||
@@ -853,8 +877,17 @@ const Operation kOperations[] = {
     {"glTexCoord3d", [](Calls& c) { c.gl.glTexCoord3d(c.f(), c.f(), c.f()); }},
     {"glTexCoord4f", [](Calls& c) { c.gl.glTexCoord4f(c.f(), c.f(), c.f(), c.f()); }},
     {"glEdgeFlag", [](Calls& c) { c.gl.glEdgeFlag(c.in.u8() & 1); }},
-    {"glRectf", [](Calls& c) { c.gl.glRectf(c.f(), c.f(), c.f(), c.f()); }},
-    {"glRecti", [](Calls& c) { c.gl.glRecti(c.small(), c.small(), c.small(), c.small()); }},
+    // Not compiled after an open glBegin: Mesa drops both (gl11_expectations.txt).
+    {"glRectf",
+     [](Calls& c) {
+         const float x1 = c.f(), y1 = c.f(), x2 = c.f(), y2 = c.f();
+         if (!c.model.primitive_in_list) c.gl.glRectf(x1, y1, x2, y2);
+     }},
+    {"glRecti",
+     [](Calls& c) {
+         const int x1 = c.small(), y1 = c.small(), x2 = c.small(), y2 = c.small();
+         if (!c.model.primitive_in_list) c.gl.glRecti(x1, y1, x2, y2);
+     }},
     // Material changes between the vertices of one primitive are a
     // documented departure: glMaterial is made outside glBegin/glEnd and
     // outside lists (which may be called inside).
@@ -890,7 +923,7 @@ const Operation kOperations[] = {
          GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 1, 2, &stride);
+         c.one_bad_array_argument(type, true, &size, size == 1, 2, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -899,7 +932,7 @@ const Operation kOperations[] = {
          GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 2, 3, &stride);
+         c.one_bad_array_argument(type, false, &size, size == 2, 3, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -907,7 +940,8 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         if (type == kBadEnum && stride < 0) stride = 0;  // one bad argument at a time
+         // One bad argument at a time (normals refuse unsigned bytes).
+         if ((type == kBadEnum || type == GL_UNSIGNED_BYTE) && stride < 0) stride = 0;
          if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -916,7 +950,7 @@ const Operation kOperations[] = {
          GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
          GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, &size, size == 0, 1, &stride);
+         c.one_bad_array_argument(type, true, &size, size == 0, 1, &stride);
          if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -951,9 +985,10 @@ const Operation kOperations[] = {
      }},
     {"glDrawArrays",
      [](Calls& c) {
-         const GLenum mode = c.in.pick(kModes);
+         GLenum mode = c.in.pick(kModes);
          const GLint first = c.in.u8() % 64;
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
+         if (count < 0 && mode == kBadEnum) mode = GL_POINTS;  // one bad argument at a time
          if (c.mesa_selects_without_vertices()) return;
          c.note_unknown_vertices(mode);
          c.gl.glDrawArrays(mode, first, count);
@@ -961,9 +996,14 @@ const Operation kOperations[] = {
      }},
     {"glDrawElements",
      [](Calls& c) {
-         const GLenum mode = c.in.pick(kModes);
+         GLenum mode = c.in.pick(kModes);
          const GLsizei count = c.in.u8() == 255 ? -1 : c.in.u8() % 240;
-         const GLenum type = c.in.pick(kIndexTypes);
+         GLenum type = c.in.pick(kIndexTypes);
+         // One bad argument at a time (GL_INT is a bad index type).
+         if (count < 0 && mode == kBadEnum) mode = GL_POINTS;
+         if ((count < 0 || mode == kBadEnum) && type == GL_INT) type = GL_UNSIGNED_BYTE;
+         // Mesa's lists refuse it as a bad value (gl11_expectations.txt).
+         if (c.model.list_mode && type == GL_INT) type = GL_UNSIGNED_BYTE;
          const void* indices = type == GL_UNSIGNED_BYTE    ? c.b.indices_ubyte
                                : type == GL_UNSIGNED_SHORT ? static_cast<const void*>(
                                                                  c.b.indices_ushort)
@@ -1411,6 +1451,9 @@ const Operation kOperations[] = {
          const GLenum map = c.in.pick(kPixelMaps);
          GLsizei size = c.in.pick(kPixelMapSizes);
          if (map == kBadEnum) size = 16;  // one bad argument at a time
+         // Mesa takes any size for this map (gl11_expectations.txt).
+         const bool power_of_two = size > 0 && (size & (size - 1)) == 0;
+         if (map == GL_PIXEL_MAP_I_TO_I && size >= 0 && !power_of_two) size = 4;
          float pattern[4];
          c.floats(pattern, 4);
          for (int i = 0; i < 256; ++i) c.b.points[i] = pattern[i % 4];
@@ -1472,11 +1515,13 @@ const Operation kOperations[] = {
     // Display lists.
     {"glNewList",
      [](Calls& c) {
-         const GLuint name = c.in.u8() % 9;
+         GLuint name = c.in.u8() % 9;
          GLenum mode = c.in.pick(kListModes);
-         // One bad argument a call: a glNewList refused anyway (a list
-         // open, a primitive begun) is made with a good mode.
-         if (mode == kBadEnum && (c.model.list_mode || c.model.inside)) mode = GL_COMPILE;
+         // One error at a time: which of two a call raises is the
+         // implementation's choice.
+         const bool refused = c.model.inside || c.model.list_mode;
+         if (refused && name == 0) name = 1;
+         if (refused || name == 0) mode = GL_COMPILE;
          c.gl.glNewList(name, mode);
          if (name != 0 && mode != kBadEnum && !c.model.inside && !c.model.list_mode) {
              c.model.list_mode = mode;
@@ -1488,6 +1533,8 @@ const Operation kOperations[] = {
          c.gl.glEndList();
          if (c.model.inside || !c.model.list_mode) return;
          c.model.defined_lists |= 1u << c.model.open_list;
+         if (c.model.open_list_begins) c.model.lists_beginning |= 1u << c.model.open_list;
+         c.model.open_list_begins = c.model.primitive_in_list = false;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
@@ -1495,7 +1542,9 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
-         if (c.calling_crashes_mesa(&name)) return;
+         if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name)) return;
+         if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
+             c.model.open_list_begins = true;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1505,7 +1554,7 @@ const Operation kOperations[] = {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
-         if (c.calling_crashes_mesa(nullptr)) return;
+         if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u)) return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);

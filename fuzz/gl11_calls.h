@@ -52,6 +52,8 @@ struct Departures {
     // The first call (counted from 1) that may pop a push nested in another
     // with a narrower mask, or 0.
     std::size_t narrower_push_popped = 0;
+    // A glTexCoord of fewer components after one of more.
+    bool texture_coordinates_narrowed = false;
     bool fractional_zoom = false;     // glPixelZoom with a factor not a whole number
     bool not_convex =
         false;  // a polygon or quadrilateral not convex and planar, or not known to be

@@ -660,7 +660,8 @@ void GLAPIENTRY glTexEnviv(GLenum target, GLenum pname, const GLint* params) {
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLsizei height, GLint border, GLenum format, GLenum type,
                              const GLvoid* pixels) {
-    ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
+    // Proxy images are made at once, never compiled.
+    if (!is_proxy(target)) ZELVAR_COMPILED([=, image = copy_image(pixels, width, height, format, type)] {
         with_unpack(image.store, [&] {
             glTexImage2D(target, level, internalformat, width, height, border, format, type,
                          image.pixels());

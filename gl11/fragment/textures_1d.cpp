@@ -21,7 +21,8 @@ extern "C" {
 
 void GLAPIENTRY glTexImage1D(GLenum target, GLint level, GLint internalformat, GLsizei width,
                              GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
-    ZELVAR_COMPILED([=, image = copy_image(pixels, width, 1, format, type)] {
+    // Proxy images are made at once, never compiled.
+    if (target != GL_PROXY_TEXTURE_1D) ZELVAR_COMPILED([=, image = copy_image(pixels, width, 1, format, type)] {
         with_unpack(image.store, [&] {
             glTexImage1D(target, level, internalformat, width, border, format, type,
                          image.pixels());

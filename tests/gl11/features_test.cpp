@@ -322,6 +322,9 @@ TEST_F(Exact, NewCommandsRefuseWhatOpenGlRefuses) {
          GL_INVALID_OPERATION},
         {"row length rounding to -1", [] { glPixelStoref(GL_UNPACK_ROW_LENGTH, -0.9f); },
          GL_INVALID_VALUE},
+        {"copy to a texture past the largest size",
+         [] { glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 1 << 20, 1 << 20, 0); },
+         GL_INVALID_VALUE},
         {"copy to a texture of 3 components",
          [] { glCopyTexImage2D(GL_TEXTURE_2D, 0, 3, 0, 0, 4, 4, 0); }, GL_INVALID_ENUM},
         {"copy to a texture of GL_LIGHTING",
@@ -582,6 +585,23 @@ TEST_F(Exact, ProxyTextureSaysWhetherAnImageFitsAndStoresNothing) {
     EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_WIDTH), 0);
     EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_HEIGHT), 0);
     EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
+TEST_F(Exact, ProxyTextureImagesRunAtOnceWhileAListIsCompiled) {
+    glNewList(1, GL_COMPILE);
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 8, 4, 0, GL_LIGHTING, GL_UNSIGNED_BYTE, nullptr);
+    EXPECT_EQ(errors(), std::vector<GLenum>{GL_INVALID_ENUM}) << "a bad format refused at once";
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage1D(GL_PROXY_TEXTURE_1D, 0, GL_RGBA, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_WIDTH), 16);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_1D, GL_TEXTURE_WIDTH), 2);
+    glEndList();
+    // Nothing was kept: calling the list leaves the proxies as they are.
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glCallList(1);
+    EXPECT_EQ(level_parameter(GL_PROXY_TEXTURE_2D, GL_TEXTURE_WIDTH), 4);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    glDeleteLists(1, 1);
 }
 
 TEST_F(Exact, TexturesReportBitsForTheComponentsTheirFormatHas) {
