@@ -309,6 +309,9 @@ class Calls {
                              std::strcmp(operation, "glArrayElement") == 0;
         if (current && model.list_mode == GL_COMPILE_AND_EXECUTE && model.begun_in_list)
             departures.current_set_in_listed_primitive = true;
+        // Nor are Mesa's current values put back by a pop when they were set
+        // after the push (gl11_expectations.txt).
+        if (current && current_pushes > 0) departures.current_pushed_twice = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
