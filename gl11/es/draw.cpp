@@ -99,10 +99,7 @@ const DerivedMatrices& derived_matrices() {
     static DerivedMatrices d;
     const Matrix& mv = gl.modelview.top();
     const Matrix& projection = gl.projection.top();
-    const auto same = [](const Matrix& a, const Matrix& b) {
-        return std::memcmp(a.m.data(), b.m.data(), sizeof a.m) == 0;
-    };
-    if (d.known && same(d.modelview, mv) && same(d.projection, projection)) return d;
+    if (d.known && d.modelview.m == mv.m && d.projection.m == projection.m) return d;
     d.modelview = mv;
     d.projection = projection;
     d.mvp = projection * mv;
