@@ -1,6 +1,7 @@
-// The current context's object and OpenGL's error flag.
+// The current context's object, OpenGL's error flag, and joining draws.
 #include "context/context.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -8,6 +9,24 @@
 #include "context/es2.h"
 
 namespace zelvar::gl11 {
+
+void join_draw(Batch& draws, const std::vector<Vertex>& vertices,
+               const std::vector<GLushort>* indices) {
+    const std::size_t base = draws.vertices.size();
+    if (indices && !draws.indexed) {
+        // The vertices joined so far, listed in order.
+        draws.indices.clear();
+        for (std::size_t i = 0; i < base; ++i) draws.indices.push_back(static_cast<GLushort>(i));
+        draws.indexed = true;
+    }
+    if (indices) {
+        for (GLushort i : *indices) draws.indices.push_back(static_cast<GLushort>(base + i));
+    } else if (draws.indexed) {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            draws.indices.push_back(static_cast<GLushort>(base + i));
+    }
+    draws.vertices.insert(draws.vertices.end(), vertices.begin(), vertices.end());
+}
 
 Context current;
 

@@ -445,6 +445,11 @@ struct Batch {
     bool indexed = false;
 };
 
+// Appends a draw's VERTICES (with its INDICES, or none) to DRAWS of the same
+// ES mode; once one draw joined is indexed, all are.
+void join_draw(Batch& draws, const std::vector<Vertex>& vertices,
+               const std::vector<GLushort>* indices);
+
 // Everything the subset keeps for one ES context: the OpenGL state, the ES
 // entry points and objects, the draws held back and the attribute stacks.
 // The texture objects and display lists it shares with the contexts made

@@ -30,16 +30,6 @@ void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GL
     es_direct.DrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
-// Lists the batch's vertices drawn so far in order, so that indexed draws
-// can join it.
-void index_batch() {
-    if (batch.indexed) return;
-    batch.indices.clear();
-    for (std::size_t i = 0; i < batch.vertices.size(); ++i)
-        batch.indices.push_back(static_cast<GLushort>(i));
-    batch.indexed = true;
-}
-
 }  // namespace
 
 void flush_draws() {
@@ -62,15 +52,7 @@ void queue_draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     // Too many vertices for any batch: drawn at once, on their own.
     if (vertices.size() > kMaxBatchVertices) return send(es_mode, vertices, indices);
     batch.mode = es_mode;
-    const std::size_t base = batch.vertices.size();
-    if (indices || batch.indexed) index_batch();
-    if (indices) {
-        for (GLushort i : *indices) batch.indices.push_back(static_cast<GLushort>(base + i));
-    } else if (batch.indexed) {
-        for (std::size_t i = 0; i < vertices.size(); ++i)
-            batch.indices.push_back(static_cast<GLushort>(base + i));
-    }
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    join_draw(batch, vertices, indices);
 }
 
 namespace {

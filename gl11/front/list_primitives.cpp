@@ -58,11 +58,7 @@ bool inherited(const float* v, int n) {
 }
 
 // One draw a run makes, joined with the draws of the same ES mode after it.
-struct KeptDraw {
-    GLenum mode = GL_POINTS;
-    std::vector<Vertex> vertices;
-    std::vector<GLushort> indices;
-    bool indexed = false;
+struct KeptDraw : Batch {
     // The vertices whose colour, normal or texture coordinate is inherited.
     std::vector<std::uint32_t> inherits_color, inherits_normal, inherits_texcoord;
 };
@@ -92,19 +88,7 @@ class KeptDraws final : public DrawSink {
         if (draws_.empty() || draws_.back().mode != es_mode ||
             draws_.back().vertices.size() + vertices.size() > kMaxJoinedVertices)
             draws_.emplace_back().mode = es_mode;
-        KeptDraw& d = draws_.back();
-        const std::size_t base = d.vertices.size();
-        if (indices && !d.indexed) {
-            for (std::size_t i = 0; i < base; ++i) d.indices.push_back(static_cast<GLushort>(i));
-            d.indexed = true;
-        }
-        if (indices) {
-            for (GLushort i : *indices) d.indices.push_back(static_cast<GLushort>(base + i));
-        } else if (d.indexed) {
-            for (std::size_t i = 0; i < vertices.size(); ++i)
-                d.indices.push_back(static_cast<GLushort>(base + i));
-        }
-        d.vertices.insert(d.vertices.end(), vertices.begin(), vertices.end());
+        join_draw(draws_.back(), vertices, indices);
     }
 
   private:
