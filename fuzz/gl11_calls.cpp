@@ -92,7 +92,15 @@ struct Model {
     // A bit for each list that may hold a glBegin (its own or a called list's).
     unsigned lists_beginning = 0;
     bool open_list_begins = false;
+    // A bit for each list whose last definition holds a glEnd of no glBegin
+    // of its own (or calls such a list): called inside a primitive, it ends it.
+    unsigned lists_ending = 0;
+    bool open_list_ends = false;
     bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
+    // That primitive's mode, and the calls in it that give or may give a
+    // vertex (glVertex, array elements, evaluators, called lists).
+    GLenum listed_mode = 0;
+    int listed_vertices = 0, listed_vertex_calls = 0;
     GLint unpack_row_length = 0;
     bool vertex_array = false;  // known enabled
     bool pixel_transfer_set = false;  // glPixelTransferf made (run or compiled)
@@ -185,8 +193,19 @@ class Calls {
     // Mesa skips the glEnd of a called list whose glBegin comes inside a
     // primitive (gl11_expectations.txt): no such call (NAME ~0u: any list).
     bool begins_inside_primitive(GLuint name) const {
-        const unsigned lists = name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
-        return model.inside && (model.lists_beginning & lists);
+        return model.inside && (model.lists_beginning & list_bits(name));
+    }
+    // Whether a list called would end a primitive: so when its last
+    // definition (surely made) ended one; a list that may or may not is not
+    // called inside a primitive, where the harness would lose track of it.
+    bool ends_primitive(GLuint name) const {
+        return model.lists_ending & model.defined_lists & list_bits(name);
+    }
+    bool may_end_inside_primitive(GLuint name) const {
+        return model.inside && (model.lists_ending & ~model.defined_lists & list_bits(name));
+    }
+    static unsigned list_bits(GLuint name) {
+        return name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
     }
     bool calling_crashes_mesa(const GLuint* name) const {
         if (model.list_mode == GL_COMPILE_AND_EXECUTE) return true;
@@ -226,6 +245,16 @@ class Calls {
             if (std::strncmp(operation, kept_out, std::strlen(kept_out)) == 0) return true;
         return false;
     }
+    // Mesa overflows a buffer of its own closing a list's primitive of
+    // triangles or quadrilaterals when a current value was set after its
+    // last vertex and it has too few vertices to draw anything
+    // (gl11_expectations.txt): no value is set in such a primitive after a
+    // vertex unless three are surely given.
+    bool mesa_overflows_closing(const char* operation) const {
+        return model.primitive_in_list && model.listed_mode >= GL_TRIANGLES &&
+               model.listed_mode <= GL_POLYGON && model.listed_vertex_calls > 0 &&
+               model.listed_vertices < 3 && sets_current_value(operation);
+    }
     // Mesa's selection counts a hit for arrays drawn without the vertex
     // array (gl11_expectations.txt): none is drawn there unless it is known
     // enabled.
@@ -258,7 +287,11 @@ class Calls {
     }
     void note_begin(GLenum mode) {
         if (model.list_mode) model.begun_in_list = model.open_list_begins = true;
-        if (model.list_mode) model.primitive_in_list = true;
+        if (model.list_mode && !model.primitive_in_list) {
+            model.primitive_in_list = true;
+            model.listed_mode = mode;
+            model.listed_vertices = model.listed_vertex_calls = 0;
+        }
         if (model.inside) return;  // an error: the primitive goes on
         if (mode <= GL_POLYGON && model.list_mode != GL_COMPILE) model.inside = true;
         const bool polygons = mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON;
@@ -266,6 +299,7 @@ class Calls {
         model.polygon.clear();
     }
     void note_end() {
+        if (model.list_mode && !model.primitive_in_list) model.open_list_ends = true;
         if (model.list_mode) model.primitive_in_list = false;
         if (model.list_mode != GL_COMPILE) model.inside = false;
         if (model.polygon_mode == GL_POLYGON) check_polygon(model.polygon);
@@ -287,12 +321,32 @@ class Calls {
     }
     // A colour, normal or texture coordinate set within a polygon: how it
     // varies inside the polygon is the implementation's choice.
+    static bool sets_varying_value(const char* operation) {
+        return (std::strncmp(operation, "glColor", 7) == 0 ||
+                std::strncmp(operation, "glNormal", 8) == 0 ||
+                std::strncmp(operation, "glTexCoord", 10) == 0) &&
+               !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
+               !std::strstr(operation, "Material");
+    }
+    // Those, the index, edge flag and material, as a primitive's vertices
+    // take them.
+    static bool sets_current_value(const char* operation) {
+        return sets_varying_value(operation) || std::strncmp(operation, "glIndex", 7) == 0 ||
+               std::strncmp(operation, "glEdgeFlag", 10) == 0 ||
+               std::strncmp(operation, "glMaterial", 10) == 0 ||
+               std::strcmp(operation, "glArrayElement") == 0;
+    }
+    // A call that gives or may give a vertex to a primitive open in a list.
+    void note_listed_vertex(const char* operation) {
+        if (!model.primitive_in_list) return;
+        for (const char* call : {"glVertex", "glArrayElement", "glEvalCoord", "glEvalPoint",
+                                 "glCallList", "glDrawArrays", "glDrawElements"})
+            if (std::strncmp(operation, call, std::strlen(call)) == 0) ++model.listed_vertex_calls;
+        if (std::strncmp(operation, "glVertex", 8) == 0 && !std::strstr(operation, "Pointer"))
+            ++model.listed_vertices;
+    }
     void note_value(const char* operation) {
-        const bool value = (std::strncmp(operation, "glColor", 7) == 0 ||
-                            std::strncmp(operation, "glNormal", 8) == 0 ||
-                            std::strncmp(operation, "glTexCoord", 10) == 0) &&
-                           !std::strstr(operation, "Pointer") && !std::strstr(operation, "Mask") &&
-                           !std::strstr(operation, "Material");
+        const bool value = sets_varying_value(operation);
         if (value && model.polygon_mode && !model.polygon.empty()) departures.not_convex = true;
         if (std::strncmp(operation, "glTexCoord", 10) == 0 && operation[10] >= '1' &&
             operation[10] <= '4') {
@@ -303,10 +357,7 @@ class Calls {
         }
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
-        const bool current = value || std::strncmp(operation, "glIndex", 7) == 0 ||
-                             std::strncmp(operation, "glEdgeFlag", 10) == 0 ||
-                             std::strncmp(operation, "glMaterial", 10) == 0 ||
-                             std::strcmp(operation, "glArrayElement") == 0;
+        const bool current = sets_current_value(operation);
         if (current && model.list_mode == GL_COMPILE_AND_EXECUTE && model.begun_in_list)
             departures.current_set_in_listed_primitive = true;
         // Nor are Mesa's current values put back by a pop when they were set
@@ -784,8 +835,11 @@ struct Operation {
 
 // OpenGL leaves the current colour, normal, texture coordinates and edge
 // flag indeterminate after glDrawArrays and glDrawElements (Mesa keeps them,
-// the subset takes the last element's): the harness sets them again.
+// the subset takes the last element's): the harness sets them again. Not
+// in a primitive compiled into a list, where drawing arrays is an error and
+// values set after a vertex may crash Mesa (Calls::mesa_overflows_closing).
 void restore_current_values(Calls& c) {
+    if (c.model.primitive_in_list) return;
     c.gl.glColor4f(1, 1, 1, 1);
     c.gl.glNormal3f(0, 0, 1);
     c.gl.glTexCoord4f(0, 0, 0, 1);
@@ -1537,7 +1591,10 @@ const Operation kOperations[] = {
          if (c.model.inside || !c.model.list_mode) return;
          c.model.defined_lists |= 1u << c.model.open_list;
          if (c.model.open_list_begins) c.model.lists_beginning |= 1u << c.model.open_list;
-         c.model.open_list_begins = c.model.primitive_in_list = false;
+         const unsigned bit = 1u << c.model.open_list;
+         c.model.lists_ending = c.model.open_list_ends ? c.model.lists_ending | bit
+                                                       : c.model.lists_ending & ~bit;
+         c.model.open_list_begins = c.model.open_list_ends = c.model.primitive_in_list = false;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
@@ -1545,19 +1602,24 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
-         if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name)) return;
+         if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name) ||
+             c.may_end_inside_primitive(name))
+             return;
          if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
              c.model.open_list_begins = true;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
+         if (c.ends_primitive(name) && (c.model.inside || c.model.list_mode)) c.note_end();
      }},
     {"glCallLists",
      [](Calls& c) {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
          const GLenum type = c.in.pick(kListTypes);
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
-         if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u)) return;
+         if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u) ||
+             (c.model.inside && c.model.lists_ending))
+             return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallLists(n, type, c.b.list_names);
@@ -1799,7 +1861,10 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
         const Operation& op = kOperations[c.in.u8() % kOperationCount];
         trace->calls.push_back(op.name);
         const std::size_t arguments = c.in.at();
-        if (!c.mesa_runs_there(op.name)) op.run(c);
+        if (!c.mesa_runs_there(op.name) && !c.mesa_overflows_closing(op.name)) {
+            op.run(c);
+            c.note_listed_vertex(op.name);
+        }
         trace->arguments.emplace_back(data + arguments, data + std::min(c.in.at(), size));
         c.note_value(op.name);
         c.check_error();
