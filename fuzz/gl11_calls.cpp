@@ -274,6 +274,12 @@ class Calls {
     // Mesa's texture copies under a pixel transfer read past a buffer of
     // its own (gl11_expectations.txt): none is made once one was set.
     bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set; }
+    // A matrix whose last row is 0 gives every point a clip w of 0, which
+    // window coordinates are divided by: as undefined as non-finite values.
+    template <typename T>
+    void note_matrix(const T* m) {
+        if (m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 0) departures.non_finite = true;
+    }
     // A small integer, sometimes negative.
     int small() { return static_cast<int>(in.u8() % 20) - 2; }
 
@@ -1200,12 +1206,14 @@ const Operation kOperations[] = {
      [](Calls& c) {
          float m[16];
          c.floats(m, 16);
+         c.note_matrix(m);
          c.gl.glLoadMatrixf(m);
      }},
     {"glMultMatrixd",
      [](Calls& c) {
          double m[16];
          for (double& x : m) x = c.f();
+         c.note_matrix(m);
          c.gl.glMultMatrixd(m);
      }},
     {"glRotatef", [](Calls& c) { c.gl.glRotatef(c.f() * 45, c.f(), c.f(), c.f()); }},
@@ -1477,7 +1485,12 @@ const Operation kOperations[] = {
     // Pixel rectangles and the pixel state.
     {"glRasterPos2f", [](Calls& c) { c.gl.glRasterPos2f(c.f(), c.f()); }},
     {"glRasterPos3f", [](Calls& c) { c.gl.glRasterPos3f(c.f(), c.f(), c.f()); }},
-    {"glRasterPos4f", [](Calls& c) { c.gl.glRasterPos4f(c.f(), c.f(), c.f(), c.f()); }},
+    {"glRasterPos4f",
+     [](Calls& c) {
+         const float x = c.f(), y = c.f(), z = c.f(), w = c.f();
+         if (w == 0) c.departures.non_finite = true;  // divided by a clip w of 0
+         c.gl.glRasterPos4f(x, y, z, w);
+     }},
     {"glPixelZoom",
      [](Calls& c) {
          const float x = c.f(), y = c.f();
@@ -1615,7 +1628,8 @@ const Operation kOperations[] = {
     {"glCallLists",
      [](Calls& c) {
          const GLsizei n = static_cast<GLsizei>(c.in.u8() % 18) - 1;
-         const GLenum type = c.in.pick(kListTypes);
+         GLenum type = c.in.pick(kListTypes);
+         if (n < 0 && type == kBadEnum) type = GL_UNSIGNED_BYTE;  // one bad argument at a time
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
          if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u) ||
              (c.model.inside && c.model.lists_ending))
@@ -1794,7 +1808,11 @@ const Operation kOperations[] = {
      [](Calls& c) {
          GLint v[16];
          std::fill(v, v + 16, -7);
-         const GLenum pname = c.in.pick(kQueries);
+         GLenum pname = c.in.pick(kQueries);
+         // Mesa answers matrices as colours (gl11_expectations.txt).
+         if (pname == GL_MODELVIEW_MATRIX || pname == GL_PROJECTION_MATRIX ||
+             pname == GL_TEXTURE_MATRIX)
+             pname = GL_MATRIX_MODE;
          c.gl.glGetIntegerv(pname, v);
          c.answer(query_name("glGetIntegerv", pname), std::vector<double>(v, v + 16), 1);
      }},
