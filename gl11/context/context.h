@@ -450,6 +450,13 @@ struct Batch {
 void join_draw(Batch& draws, const std::vector<Vertex>& vertices,
                const std::vector<GLushort>* indices);
 
+// The ES buffers a display list's draw keeps its vertices in (made on its
+// first draw), and whether they hold its vertices as they are now.
+struct KeptBuffers {
+    GLuint vertices = 0, indices = 0;
+    bool filled = false;
+};
+
 // Everything the subset keeps for one ES context: the OpenGL state, the ES
 // entry points and objects, the draws held back and the attribute stacks.
 // The texture objects and display lists it shares with the contexts made

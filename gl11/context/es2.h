@@ -27,6 +27,7 @@ namespace zelvar::gl11 {
     X(void, CullFace, (GLenum mode))                                                            \
     X(void, DeleteProgram, (GLuint program))                                                    \
     X(void, DeleteShader, (GLuint shader))                                                      \
+    X(void, DeleteBuffers, (GLsizei n, const GLuint* buffers))                                  \
     X(void, DeleteTextures, (GLsizei n, const GLuint* textures))                                \
     X(void, DepthFunc, (GLenum func))                                                           \
     X(void, DepthMask, (GLboolean flag))                                                        \

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "context/es2.h"
+#include "context/es_objects.h"
+#include "es/shaders.h"
+#include "es/state_cache.h"
 
 namespace zelvar::gl11 {
 namespace {
@@ -19,18 +22,95 @@ constexpr std::size_t kMaxBatchVertices = 0x10000;
 
 // The current context's.
 Batch& batch = current.batch;
+EsObjects& objects = current.es_objects;
 
-void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GLushort>* indices) {
-    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                         vertices.data(), GL_STREAM_DRAW);
+// Binds ARRAY_BUFFER and ELEMENTS, the attributes pointing into the first.
+void bind_vertex_buffers(GLuint array_buffer, GLuint elements, bool kept) {
+    bind_buffer_while_sending(GL_ARRAY_BUFFER, array_buffer);
+    bind_buffer_while_sending(GL_ELEMENT_ARRAY_BUFFER, elements);
+    point_attributes();
+    objects.attributes_in_kept_buffer = kept;
+}
+
+void use_stream_buffers() {
+    if (objects.attributes_in_kept_buffer)
+        bind_vertex_buffers(objects.vertex_buffer, objects.index_buffer, false);
+}
+
+// Fills the bound buffers and draws from them.
+void fill_and_draw(GLenum mode, const std::vector<Vertex>& vertices,
+                   const std::vector<GLushort>* indices, GLenum usage, bool fill) {
+    if (fill)
+        es_direct.BufferData(GL_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                             vertices.data(), usage);
     if (!indices) return es_direct.DrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
-    es_direct.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)),
-                         indices->data(), GL_STREAM_DRAW);
+    if (fill)
+        es_direct.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(indices->size() * sizeof(GLushort)),
+                             indices->data(), usage);
     es_direct.DrawElements(mode, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
+void send(GLenum mode, const std::vector<Vertex>& vertices, const std::vector<GLushort>* indices) {
+    use_stream_buffers();
+    fill_and_draw(mode, vertices, indices, GL_STREAM_DRAW, true);
+}
+
 }  // namespace
+
+void point_attributes() {
+    struct Layout {
+        Attribute index;
+        GLint size;
+        std::size_t offset;
+    };
+    static constexpr Layout kLayout[] = {
+        {kPosition, 4, offsetof(Vertex, position)},
+        {kNormal, 3, offsetof(Vertex, normal)},
+        {kColor, 4, offsetof(Vertex, color)},
+        {kTexcoord, 4, offsetof(Vertex, texcoord)},
+        {kLightingPosition, 4, offsetof(Vertex, lighting_position)},
+        {kStipple, 1, offsetof(Vertex, stipple)},
+        {kDepthOffset, 1, offsetof(Vertex, depth_offset)},
+    };
+    for (const Layout& l : kLayout) {
+        es_direct.EnableVertexAttribArray(l.index);
+        // An offset into the bound buffer, passed as a pointer as ES wants it.
+        const void* offset =
+            reinterpret_cast<const void*>(l.offset);  // NOLINT(performance-no-int-to-ptr)
+        es_direct.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
+    }
+}
+
+void draw_kept(GLenum es_mode, const std::vector<Vertex>& vertices,
+               const std::vector<GLushort>* indices, KeptBuffers& kept) {
+    flush_draws();
+    if (!kept.vertices) {
+        es_direct.GenBuffers(1, &kept.vertices);
+        es_direct.GenBuffers(1, &kept.indices);
+        kept.filled = false;
+    }
+    bind_vertex_buffers(kept.vertices, kept.indices, true);
+    fill_and_draw(es_mode, vertices, indices, GL_STATIC_DRAW, !kept.filled);
+    kept.filled = true;
+}
+
+void delete_kept(KeptBuffers& kept) {
+    if (!kept.vertices) return;
+    flush_draws();
+    use_stream_buffers();
+    const GLuint buffers[2] = {kept.vertices, kept.indices};
+    es_direct.DeleteBuffers(2, buffers);
+    kept = KeptBuffers{};
+}
+
+void fill_stream_buffer(const std::vector<Vertex>& vertices) {
+    flush_draws();
+    use_stream_buffers();
+    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                         vertices.data(), GL_STREAM_DRAW);
+}
 
 void flush_draws() {
     if (batch.vertices.empty()) return;

@@ -16,6 +16,22 @@ namespace zelvar::gl11 {
 void queue_draw(GLenum es_mode, const std::vector<Vertex>& vertices,
                 const std::vector<GLushort>* indices);
 
+// Draws VERTICES (with INDICES, or none) as ES_MODE from KEPT, filled with
+// them first unless it holds them already: the draws held back go first.
+void draw_kept(GLenum es_mode, const std::vector<Vertex>& vertices,
+               const std::vector<GLushort>* indices, KeptBuffers& kept);
+
+// Deletes KEPT's ES buffers; a context sharing them must be current.
+void delete_kept(KeptBuffers& kept);
+
+// Fills the stream buffer with VERTICES, with the attributes pointing into
+// it, for a draw of their own (pixel rectangles, depth and stencil pixels).
+void fill_stream_buffer(const std::vector<Vertex>& vertices);
+
+// Points the vertex attributes into the GL_ARRAY_BUFFER bound, at the
+// layout of Vertex.
+void point_attributes();
+
 // Sends the draws held back to ES. Every other ES call the subset makes
 // does this first (see wrap_entry_points), so a held-back draw never sees a
 // later state; a command that changes what is drawn without an ES call

@@ -452,8 +452,7 @@ void draw_pixel_rectangle(const std::vector<unsigned char>& pixels, int width, i
         q.texcoord[0] = corners[i][2];
         q.texcoord[1] = corners[i][3];
     }
-    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(Vertex)),
-                  quad.data(), GL_STREAM_DRAW);
+    fill_stream_buffer(quad);
     // Pixel rectangles are never culled, whichever way a negative zoom turns them.
     const bool culling = is_enabled(GL_CULL_FACE);
     if (culling) es.Disable(GL_CULL_FACE);
@@ -476,27 +475,7 @@ bool set_up_drawing() {
     es.GenBuffers(1, &context.index_buffer);
     es.BindBuffer(GL_ARRAY_BUFFER, context.vertex_buffer);
     es.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, context.index_buffer);
-    struct Layout {
-        Attribute index;
-        GLint size;
-        std::size_t offset;
-    };
-    const Layout layout[] = {
-        {kPosition, 4, offsetof(Vertex, position)},
-        {kNormal, 3, offsetof(Vertex, normal)},
-        {kColor, 4, offsetof(Vertex, color)},
-        {kTexcoord, 4, offsetof(Vertex, texcoord)},
-        {kLightingPosition, 4, offsetof(Vertex, lighting_position)},
-        {kStipple, 1, offsetof(Vertex, stipple)},
-        {kDepthOffset, 1, offsetof(Vertex, depth_offset)},
-    };
-    for (const Layout& l : layout) {
-        es.EnableVertexAttribArray(l.index);
-        // An offset into the bound buffer, passed as a pointer as ES wants it.
-        const void* offset =
-            reinterpret_cast<const void*>(l.offset);  // NOLINT(performance-no-int-to-ptr)
-        es.VertexAttribPointer(l.index, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
-    }
+    point_attributes();
     es.ActiveTexture(GL_TEXTURE0);
     // The plainest program, built now so that a context that cannot compile
     // the shaders is refused at load time.
@@ -511,7 +490,8 @@ bool set_up_drawing() {
 }
 
 void draw_primitive(GLenum es_mode, const std::vector<Vertex>& vertices,
-                    const std::vector<GLushort>* indices, const FragmentDraw& fragment) {
+                    const std::vector<GLushort>* indices, const FragmentDraw& fragment,
+                    KeptBuffers* kept) {
     ProgramKey key = key_for(es_mode, fragment.texture);
     const LogicOpDraw& logic = fragment.logic_op;
     key.logic_op = logic.op != 0;
@@ -526,6 +506,7 @@ void draw_primitive(GLenum es_mode, const std::vector<Vertex>& vertices,
         const float op = static_cast<float>(logic.op - 1);
         set(program->logic_op, Kind::Float, &op, 1);
     }
+    if (kept) return draw_kept(es_mode, vertices, indices, *kept);
     queue_draw(es_mode, vertices, indices);
 }
 

@@ -42,9 +42,11 @@ struct FragmentDraw {
 };
 
 // Draws one primitive with the current state: its vertices in ES order, or
-// its distinct vertices and the INDICES that list them in ES order.
+// its distinct vertices and the INDICES that list them in ES order; from
+// KEPT (es/batch.h) when given.
 void draw_primitive(GLenum es_mode, const std::vector<Vertex>& vertices,
-                    const std::vector<GLushort>* indices, const FragmentDraw& fragment);
+                    const std::vector<GLushort>* indices, const FragmentDraw& fragment,
+                    KeptBuffers* kept = nullptr);
 
 // Draws a WIDTH x HEIGHT block of pixels at the raster position, zoomed:
 // RGBA bytes, or with SOLID_COLOR a mask of bytes (0: no fragment) drawn in

@@ -177,6 +177,11 @@ void cache_es_state() {
 #undef ZELVAR_CACHED
 }
 
+void bind_buffer_while_sending(GLenum target, GLuint buffer) {
+    Held<GLuint>& h = target == GL_ARRAY_BUFFER ? held.array_buffer : held.element_array_buffer;
+    if (h.change(buffer)) es_direct.BindBuffer(target, buffer);
+}
+
 void forget_es_state() { held = EsState{}; }
 
 }  // namespace zelvar::gl11

@@ -19,7 +19,7 @@ DrawSink* diverted_to = nullptr;
 void divert_draws(DrawSink* sink) { diverted_to = sink; }
 
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
-          const std::vector<GLushort>* indices) {
+          const std::vector<GLushort>* indices, KeptBuffers* kept) {
     if (diverted_to) return diverted_to->take(es_mode, vertices, indices);
     // Without a context there is nothing to draw on, nor a program to build.
     if (ignored_without_context()) return;
@@ -30,7 +30,7 @@ void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
     if (es_mode == GL_TRIANGLES && is_enabled(GL_POLYGON_STIPPLE)) prepare_polygon_stipple();
     // A draw with a logic operation reads the destination copied just
     // before it, so the next one copies again (which sends this one first).
-    draw_primitive(es_mode, vertices, indices, fragment);
+    draw_primitive(es_mode, vertices, indices, fragment, kept);
     finish_logic_op(logic);
     // Between draws ES holds the GL_TEXTURE_2D texture.
     if (fragment.texture.one_dimensional) es.BindTexture(GL_TEXTURE_2D, bound_texture().es_name);

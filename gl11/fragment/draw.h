@@ -12,8 +12,10 @@ namespace zelvar::gl11 {
 
 // Draws one primitive with the current state: its vertices in ES order, or
 // its distinct vertices and the INDICES that list them in ES order.
+// KEPT: the ES buffers of a display list's draw (es/batch.h), which draws
+// with no logic operation.
 void draw(GLenum es_mode, const std::vector<Vertex>& vertices,
-          const std::vector<GLushort>* indices = nullptr);
+          const std::vector<GLushort>* indices = nullptr, KeptBuffers* kept = nullptr);
 
 // What takes the draws instead of ES while they are diverted.
 class DrawSink {

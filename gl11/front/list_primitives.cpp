@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "assembly/selection.h"
+#include "es/batch.h"
 #include "fragment/draw.h"
 
 namespace zelvar::gl11 {
@@ -61,6 +62,12 @@ bool inherited(const float* v, int n) {
 struct KeptDraw : Batch {
     // The vertices whose colour, normal or texture coordinate is inherited.
     std::vector<std::uint32_t> inherits_color, inherits_normal, inherits_texcoord;
+    KeptBuffers buffers;  // ES keeps the vertices between calls
+};
+
+// The values a run's vertices inherit, as filled in at the last call.
+struct Inherited {
+    float color[4], normal[3], texcoord[4];
 };
 
 // A run made for one shade model.
@@ -70,10 +77,17 @@ struct MadeRun {
     // What the run leaves current, marked where it leaves what it found.
     float color[4] = {}, normal[3] = {}, texcoord[4] = {};
     GLboolean edge_flag = GL_TRUE;
+    // Which values some vertex inherits, and those filled in, if any.
+    bool inherits_color = false, inherits_normal = false, inherits_texcoord = false;
+    bool filled = false;
+    Inherited filled_in{};
 };
 
 // Vertices that 16-bit indices reach.
 constexpr std::size_t kMaxJoinedVertices = 0x10000;
+// Draws of this many vertices and more are kept in ES buffers of their own;
+// smaller ones join the batch, as copying them costs less than a draw.
+constexpr std::size_t kKeptInBuffersFrom = 256;
 
 // Keeps the draws made while a run is made. Joining consecutive draws of one
 // ES mode changes nothing drawn: the state is the same for all (see
@@ -201,8 +215,39 @@ void make(MadeRun& made, const DisplayList& list, const VertexRun& run) {
     for (KeptDraw& d : made.draws) {
         share_vertices(d);
         mark_inherited(d);
+        made.inherits_color = made.inherits_color || !d.inherits_color.empty();
+        made.inherits_normal = made.inherits_normal || !d.inherits_normal.empty();
+        made.inherits_texcoord = made.inherits_texcoord || !d.inherits_texcoord.empty();
     }
     made.status = MadeRun::Status::made;
+}
+
+// Whether the values MADE's vertices inherit differ from those filled in.
+bool inherited_changed(const MadeRun& made) {
+    const Inherited& f = made.filled_in;
+    return !made.filled ||
+           (made.inherits_color && !std::equal(f.color, f.color + 4, gl.color)) ||
+           (made.inherits_normal && !std::equal(f.normal, f.normal + 3, gl.normal)) ||
+           (made.inherits_texcoord && !std::equal(f.texcoord, f.texcoord + 4, gl.texcoord));
+}
+
+// Fills the current colour, normal and texture coordinate into the vertices
+// of MADE that inherit them; ES gets them again at the next draw.
+void fill_inherited(MadeRun& made) {
+    for (KeptDraw& d : made.draws) {
+        for (std::uint32_t i : d.inherits_color)
+            std::copy(gl.color, gl.color + 4, d.vertices[i].color);
+        for (std::uint32_t i : d.inherits_normal)
+            std::copy(gl.normal, gl.normal + 3, d.vertices[i].normal);
+        for (std::uint32_t i : d.inherits_texcoord)
+            std::copy(gl.texcoord, gl.texcoord + 4, d.vertices[i].texcoord);
+        d.buffers.filled = false;
+    }
+    Inherited& f = made.filled_in;
+    std::copy(gl.color, gl.color + 4, f.color);
+    std::copy(gl.normal, gl.normal + 3, f.normal);
+    std::copy(gl.texcoord, gl.texcoord + 4, f.texcoord);
+    made.filled = true;
 }
 
 // Draws RUN from its kept draws and leaves the attributes it sets current;
@@ -212,15 +257,10 @@ bool draw_run(VertexRun& run, const DisplayList& list) {
     MadeRun& made = run.made[gl.shade_model == GL_FLAT ? 1 : 0];
     if (made.status == MadeRun::Status::unmade) make(made, list, run);
     if (made.status == MadeRun::Status::refused) return false;
-    for (KeptDraw& d : made.draws) {
-        for (std::uint32_t i : d.inherits_color)
-            std::copy(gl.color, gl.color + 4, d.vertices[i].color);
-        for (std::uint32_t i : d.inherits_normal)
-            std::copy(gl.normal, gl.normal + 3, d.vertices[i].normal);
-        for (std::uint32_t i : d.inherits_texcoord)
-            std::copy(gl.texcoord, gl.texcoord + 4, d.vertices[i].texcoord);
-        draw(d.mode, d.vertices, d.indexed ? &d.indices : nullptr);
-    }
+    if (inherited_changed(made)) fill_inherited(made);
+    for (KeptDraw& d : made.draws)
+        draw(d.mode, d.vertices, d.indexed ? &d.indices : nullptr,
+             d.vertices.size() >= kKeptInBuffersFrom ? &d.buffers : nullptr);
     // Material colours that follow the current colour only reach the shader
     // as the vertices' colours, so they may follow it after the draws.
     if (!inherited(made.color, 4)) {
@@ -256,6 +296,13 @@ std::shared_ptr<ListVertexRuns> find_vertex_runs(const std::vector<ListCommand>&
     }
     if (found->runs.empty()) return nullptr;
     return found;
+}
+
+void release_vertex_runs(const DisplayList& list) {
+    if (!list.vertex_runs) return;
+    for (VertexRun& run : list.vertex_runs->runs)
+        for (MadeRun& made : run.made)
+            for (KeptDraw& d : made.draws) delete_kept(d.buffers);
 }
 
 void run_display_list(const DisplayList& list) {

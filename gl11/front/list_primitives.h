@@ -21,4 +21,7 @@ std::shared_ptr<ListVertexRuns> find_vertex_runs(const std::vector<ListCommand>&
 // Runs LIST's calls, its vertex runs from their kept draws where they can.
 void run_display_list(const DisplayList& list);
 
+// Gives back the ES buffers LIST's kept draws hold, before it goes.
+void release_vertex_runs(const DisplayList& list);
+
 }  // namespace zelvar::gl11

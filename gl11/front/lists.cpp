@@ -114,7 +114,9 @@ void GLAPIENTRY glEndList(void) {
     auto list = std::make_shared<DisplayList>();
     list->commands = std::move(gl.list_commands);
     list->vertex_runs = find_vertex_runs(list->commands);
-    gl.shared->lists[gl.list_index] = std::move(list);
+    auto& named = gl.shared->lists[gl.list_index];
+    if (named) release_vertex_runs(*named);
+    named = std::move(list);
     gl.list_commands = State::List{};
     gl.list_index = 0;
     gl.list_mode = 0;
@@ -160,8 +162,14 @@ void GLAPIENTRY glDeleteLists(GLuint list, GLsizei range) {
     if (refused_inside_begin_end()) return;
     if (range < 0) return record_error(GL_INVALID_VALUE);
     const auto count = static_cast<GLuint>(range);
-    for (auto it = gl.shared->lists.begin(); it != gl.shared->lists.end();)
-        it = it->first - list < count ? gl.shared->lists.erase(it) : std::next(it);
+    for (auto it = gl.shared->lists.begin(); it != gl.shared->lists.end();) {
+        if (it->first - list >= count) {
+            ++it;
+            continue;
+        }
+        release_vertex_runs(*it->second);
+        it = gl.shared->lists.erase(it);
+    }
 }
 
 GLboolean GLAPIENTRY glIsList(GLuint list) {

@@ -16,6 +16,7 @@
 #include "assembly/selection.h"
 #include "context/context.h"
 #include "context/es2.h"
+#include "es/batch.h"
 #include "es/draw.h"
 #include "es/program.h"
 #include "es/shaders.h"
@@ -118,8 +119,7 @@ void draw_in_box(const Box& box, GLuint program, GLenum es_mode,
     es.UseProgram(program);
     es.Viewport(box.x, box.y, box.width, box.height);
     es.DepthRangef(0, 1);
-    es.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                  vertices.data(), GL_STREAM_DRAW);
+    fill_stream_buffer(vertices);
     es.DrawArrays(es_mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 

@@ -40,12 +40,18 @@ using TwoEnums = void(GLAPIENTRY*)(GLenum, GLenum);
 using OneEnum = void(GLAPIENTRY*)(GLenum);
 using BindTexture = void(GLAPIENTRY*)(GLenum, GLuint);
 using ReadPixels = void(GLAPIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+using BufferData = void(GLAPIENTRY*)(GLenum, GLsizeiptr, const void*, GLenum);
+using DeleteBuffers = void(GLAPIENTRY*)(GLsizei, const GLuint*);
 DrawArrays real_draw_arrays;
 DrawElements real_draw_elements;
 TwoEnums real_blend_func;
 OneEnum real_depth_func, real_clear, real_enable;
 BindTexture real_bind_texture;
 ReadPixels real_read_pixels;
+BufferData real_buffer_data;
+DeleteBuffers real_delete_buffers;
+// Buffer fills and deletions are written down only when asked for.
+bool record_buffers = false;
 
 void* recording_lookup(const char* name) {
     void* real = OffscreenContext::proc(name);
@@ -96,6 +102,19 @@ void* recording_lookup(const char* name) {
                             calls.push_back("ReadPixels");
                             real_read_pixels(x, y, w, h, f, t, p);
                         });
+    if (n == "glBufferData")
+        return stand_in(&real_buffer_data,
+                        [](GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+                            if (record_buffers)
+                                calls.push_back(target == GL_ARRAY_BUFFER ? "BufferData vertices"
+                                                                          : "BufferData indices");
+                            real_buffer_data(target, size, data, usage);
+                        });
+    if (n == "glDeleteBuffers")
+        return stand_in(&real_delete_buffers, [](GLsizei count, const GLuint* buffers) {
+            if (record_buffers) calls.push_back("DeleteBuffers " + std::to_string(count));
+            real_delete_buffers(count, buffers);
+        });
     return real;
 }
 
@@ -320,6 +339,66 @@ TEST_F(Exact, UnchangedStateJoinsDrawsAndAChangeSendsThemFirst) {
         glFinish();
         EXPECT_EQ(calls, c.es_calls);
         EXPECT_EQ(errors(), std::vector<GLenum>{});
+    }
+}
+
+// A display list's larger blocks are drawn from ES buffers of their own,
+// filled at the first call and again only when a value its vertices inherit
+// changes, and given back when the list goes; the stream buffer the other
+// draws fill is pointed at again after them.
+TEST_F(Exact, ListsDrawFromBuffersOfTheirOwnFilledWhenWhatTheyInheritChange) {
+    ASSERT_EQ(zelvar_gl11_load(&recording_lookup), 1);
+    glMatrixMode(GL_PROJECTION);
+    glOrtho(0, 64, 0, 64, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    // A strip of 400 vertices over (x0, 0) to (x0 + 30, 30), in COLOUR if given.
+    auto strip = [](float x0, const GLfloat* colour) {
+        glBegin(GL_TRIANGLE_STRIP);
+        if (colour) glColor3fv(colour);
+        for (int i = 0; i < 400; ++i) glVertex2f(x0 + 30.0f * (i / 2) / 199, 30.0f * (i % 2));
+        glEnd();
+    };
+    const GLfloat blue[3] = {0, 0, 1};
+    glNewList(7, GL_COMPILE);  // inherits the colour
+    strip(0, nullptr);
+    glEndList();
+    glNewList(8, GL_COMPILE);  // sets its own
+    strip(32, blue);
+    glEndList();
+    glFinish();
+    calls.clear();
+    record_buffers = true;
+    glColor3f(1, 0, 0);
+    glCallList(7);
+    glCallList(7);
+    glColor3f(0, 1, 0);
+    glCallList(7);
+    glCallList(8);
+    glColor3f(1, 1, 1);
+    glCallList(8);  // leaves its blue current
+    glColor3f(1, 1, 1);
+    quad(20, 40);  // from the stream buffer
+    glDeleteLists(7, 2);
+    glFinish();
+    record_buffers = false;
+    const std::string strip_draw = "DrawElements triangles 1194";  // 398 triangles
+    const std::vector<std::string> expected = {
+        "BufferData vertices", "BufferData indices", strip_draw, strip_draw,
+        "BufferData vertices", "BufferData indices", strip_draw,
+        "BufferData vertices", "BufferData indices", strip_draw, strip_draw,
+        "BufferData vertices", "BufferData indices", "DrawElements triangles 6",
+        "DeleteBuffers 2", "DeleteBuffers 2"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+    // Each drawn where it should be, in its colour.
+    const struct {
+        int x, y;
+        std::vector<int> rgb;
+    } probes[] = {{15, 15, {0, 255, 0}}, {47, 15, {0, 0, 255}}, {25, 45, {255, 255, 255}}};
+    for (const auto& p : probes) {
+        GLubyte pixel[4];
+        glReadPixels(p.x, p.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_EQ(std::vector<int>(pixel, pixel + 3), p.rgb) << p.x << ", " << p.y;
     }
 }
 

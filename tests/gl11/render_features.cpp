@@ -841,6 +841,14 @@ void list_vertex_runs(const Capture& capture) {
     glVertex2i(340, 10);
     glVertex2i(320, 40);
     glEnd();
+    // A pixel rectangle right after a list's draws.
+    glTranslatef(350, 100, 0);
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glCallList(base);
+    glLoadIdentity();
+    const std::vector<GLubyte> block(8 * 8 * 3, 200);
+    glRasterPos2i(360, 170);
+    glDrawPixels(8, 8, GL_RGB, GL_UNSIGNED_BYTE, block.data());
 
     const struct {
         GLenum shade, mode;
@@ -924,6 +932,36 @@ void list_vertex_runs(const Capture& capture) {
         glCallList(base + 3);
     }
     glDisable(GL_TEXTURE_2D);
+
+    // A list large enough to be kept in ES buffers of its own: rows that
+    // inherit the colour, and rows with their own; called with the colour
+    // changed and kept, flat and smooth, around a pixel rectangle.
+    glNewList(base + 4, GL_COMPILE);
+    for (int row = 0; row < 10; ++row) {
+        glBegin(GL_QUAD_STRIP);
+        if (row == 6) glColor3f(0.2f, 0.8f, 0.3f);
+        for (int i = 0; i < 30; ++i) {
+            if (row == 8 && i == 15) glColor3f(0.9f, 0.4f, 0.1f);
+            glVertex2i(i * 2, row * 4);
+            glVertex2i(i * 2 + (row + i) % 3, row * 4 + 4);
+        }
+        glEnd();
+    }
+    glEndList();
+    const GLfloat row_colours[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        glLoadIdentity();
+        glTranslatef(10 + 70.0f * i, 420, 0);
+        glShadeModel(i == 1 ? GL_FLAT : GL_SMOOTH);
+        glColor3fv(row_colours[i]);
+        glCallList(base + 4);
+        if (i == 2) {
+            glLoadIdentity();
+            glRasterPos2i(300, 470);
+            glDrawPixels(8, 8, GL_RGB, GL_UNSIGNED_BYTE, block.data());
+        }
+    }
+    glShadeModel(GL_SMOOTH);
     glDeleteLists(base, 6);
     capture("list_vertex_runs");
 }
