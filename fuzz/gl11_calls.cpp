@@ -253,12 +253,14 @@ class Calls {
     // last vertex and it has too few vertices to draw anything, or when it
     // has one vertex (gl11_expectations.txt): no value is set in such a
     // primitive after a vertex unless three are surely given, nor is it or
-    // the list ended unless two are (the closing adds two).
+    // the list ended, nor an evaluator's point given, unless two are (the
+    // closing adds two).
     bool mesa_overflows_closing(const char* operation) const {
         if (!listed_polygon_started()) return false;
         if (model.listed_vertices < 3 && sets_current_value(operation)) return true;
         return mesa_overflows_ending() &&
-               (std::strcmp(operation, "glEnd") == 0 || std::strcmp(operation, "glEndList") == 0);
+               (std::strcmp(operation, "glEnd") == 0 || std::strcmp(operation, "glEndList") == 0 ||
+                std::strncmp(operation, "glEval", 6) == 0);
     }
     bool mesa_overflows_ending() const {
         return listed_polygon_started() && model.listed_vertices < 2;
@@ -273,6 +275,12 @@ class Calls {
     bool mesa_selects_without_vertices() const {
         return model.render_mode == GL_SELECT && !model.vertex_array;
     }
+    // Mesa's evaluator points outside a primitive overwrite the current
+    // normal or colour when a map of them is enabled (gl11_expectations.txt):
+    // points are given only inside a primitive, run or compiled.
+    bool evaluates_outside_primitive() const {
+        return !model.inside && !model.primitive_in_list;
+    }
     // An evaluator map's domain, stride and order made good: a domain of
     // some length, four components, order 4.
     static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
@@ -284,8 +292,11 @@ class Calls {
         *order = 4;
     }
     // Mesa's texture copies under a pixel transfer read past a buffer of
-    // its own (gl11_expectations.txt): none is made once one was set.
-    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set; }
+    // its own (gl11_expectations.txt): none is made once one was set, nor
+    // compiled, as the list may be called after one.
+    bool copy_reads_past_mesa_buffer() const {
+        return model.pixel_transfer_set || model.list_mode;
+    }
     // A matrix whose last row is 0 gives every point a clip w of 0, which
     // window coordinates are divided by: as undefined as non-finite values.
     template <typename T>
@@ -1786,23 +1797,31 @@ const Operation kOperations[] = {
      [](Calls& c) { c.gl.glMapGrid2f(c.small(), c.f(), c.f(), c.small(), c.f(), c.f()); }},
     {"glEvalCoord1f",
      [](Calls& c) {
+         const float u = c.f();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalCoord1f(c.f());
+         c.gl.glEvalCoord1f(u);
      }},
     {"glEvalCoord2f",
      [](Calls& c) {
+         const float u = c.f(), v = c.f();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalCoord2f(c.f(), c.f());
+         c.gl.glEvalCoord2f(u, v);
      }},
     {"glEvalPoint1",
      [](Calls& c) {
+         const GLint i = c.small();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalPoint1(c.small());
+         c.gl.glEvalPoint1(i);
      }},
     {"glEvalPoint2",
      [](Calls& c) {
+         const GLint i = c.small(), j = c.small();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalPoint2(c.small(), c.small());
+         c.gl.glEvalPoint2(i, j);
      }},
     {"glEvalMesh1",
      [](Calls& c) { c.gl.glEvalMesh1(c.in.pick(kEvalMeshModes), c.small(), c.small() * 4); }},
