@@ -253,14 +253,15 @@ class Calls {
     // last vertex and it has too few vertices to draw anything, or when it
     // has one vertex (gl11_expectations.txt): no value is set in such a
     // primitive after a vertex unless three are surely given, nor is it or
-    // the list ended, nor an evaluator's point given, unless two are (the
-    // closing adds two).
+    // the list ended, nor another glBegin or an evaluator's point given,
+    // unless two are (the closing adds two).
     bool mesa_overflows_closing(const char* operation) const {
         if (!listed_polygon_started()) return false;
         if (model.listed_vertices < 3 && sets_current_value(operation)) return true;
-        return mesa_overflows_ending() &&
-               (std::strcmp(operation, "glEnd") == 0 || std::strcmp(operation, "glEndList") == 0 ||
-                std::strncmp(operation, "glEval", 6) == 0);
+        if (!mesa_overflows_ending()) return false;
+        for (const char* ending : {"glEnd", "glEndList", "glBegin"})
+            if (std::strcmp(operation, ending) == 0) return true;
+        return std::strncmp(operation, "glEval", 6) == 0;
     }
     bool mesa_overflows_ending() const {
         return listed_polygon_started() && model.listed_vertices < 2;
