@@ -172,10 +172,10 @@ class Calls {
     // keeps the size good (when BAD_SIZE, made GOOD_SIZE); the stride is
     // never bad (pointer_stride).
     // The vertex and texture coordinate arrays refuse bytes too.
-    static void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size,
-                                       bool bad_size, GLint good_size) {
-        const bool bad_type = type == kBadEnum || (bytes_refused && (type == GL_BYTE ||
-                                                                     type == GL_UNSIGNED_BYTE));
+    static void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size, bool bad_size,
+                                       GLint good_size) {
+        const bool bad_type =
+            type == kBadEnum || (bytes_refused && (type == GL_BYTE || type == GL_UNSIGNED_BYTE));
         if (bad_type && bad_size) *size = good_size;
     }
     // Mesa refuses an array pointer's negative stride with GL_INVALID_VALUE
@@ -279,9 +279,7 @@ class Calls {
     // Mesa's evaluator points outside a primitive overwrite the current
     // normal or colour when a map of them is enabled (gl11_expectations.txt):
     // points are given only inside a primitive, run or compiled.
-    bool evaluates_outside_primitive() const {
-        return !model.inside && !model.primitive_in_list;
-    }
+    bool evaluates_outside_primitive() const { return !model.inside && !model.primitive_in_list; }
     // An evaluator map's domain, stride and order made good: a domain of
     // some length, four components, order 4.
     static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
@@ -295,9 +293,7 @@ class Calls {
     // Mesa's texture copies under a pixel transfer read past a buffer of
     // its own (gl11_expectations.txt): none is made once one was set, nor
     // compiled, as the list may be called after one.
-    bool copy_reads_past_mesa_buffer() const {
-        return model.pixel_transfer_set || model.list_mode;
-    }
+    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set || model.list_mode; }
     // A matrix whose last row is 0 gives every point a clip w of 0, which
     // window coordinates are divided by: as undefined as non-finite values.
     template <typename T>

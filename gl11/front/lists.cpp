@@ -84,8 +84,7 @@ NameReader name_reader(GLenum type) {
             };
         case GL_4_BYTES:
             return [](const unsigned char* bytes, std::size_t k) {
-                return ((bytes[4 * k] * 256u + bytes[4 * k + 1]) * 256u + bytes[4 * k + 2]) *
-                           256u +
+                return ((bytes[4 * k] * 256u + bytes[4 * k + 1]) * 256u + bytes[4 * k + 2]) * 256u +
                        bytes[4 * k + 3];
             };
         default:
@@ -130,7 +129,8 @@ void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
     if (!read_name) return record_error(GL_INVALID_ENUM);
     const auto* bytes = static_cast<const unsigned char*>(lists);
     std::vector<GLuint> offsets;
-    for (GLsizei i = 0; i < n; ++i) offsets.push_back(read_name(bytes, static_cast<std::size_t>(i)));
+    for (GLsizei i = 0; i < n; ++i)
+        offsets.push_back(read_name(bytes, static_cast<std::size_t>(i)));
     call_lists(offsets);
 }
 
