@@ -22,7 +22,7 @@
     X(glGenLists) X(glGenTextures) X(glGetBooleanv) X(glGetClipPlane) X(glGetError) \
     X(glGetFloatv) X(glGetIntegerv) X(glGetLightfv) X(glGetMapfv) X(glGetMaterialfv) \
     X(glGetPixelMapfv) X(glGetPolygonStipple) X(glGetTexEnvfv) X(glGetTexGenfv) X(glGetTexImage) \
-    X(glGetTexLevelParameteriv) X(glGetTexParameteriv) X(glHint) X(glInitNames) \
+    X(glGetTexLevelParameteriv) X(glGetTexParameteriv) X(glHint) X(glIndexPointer) X(glInitNames) \
     X(glInterleavedArrays) X(glIsEnabled) X(glIsList) X(glIsTexture) X(glLightModelfv) \
     X(glLightModeli) X(glLightfv) X(glLineStipple) X(glLineWidth) X(glListBase) \
     X(glLoadIdentity) X(glLoadMatrixf) X(glLoadName) X(glLogicOp) X(glMap1f) X(glMap2f) \

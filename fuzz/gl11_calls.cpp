@@ -169,16 +169,19 @@ class Calls {
     }
     // One bad argument of an array pointer at a time, as which of two
     // errors a call raises is the implementation's choice: a bad type
-    // keeps the size (when BAD_SIZE, made GOOD_SIZE) and the stride good,
-    // a bad size the stride.
+    // keeps the size good (when BAD_SIZE, made GOOD_SIZE); the stride is
+    // never bad (pointer_stride).
     // The vertex and texture coordinate arrays refuse bytes too.
-    void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size, bool bad_size,
-                                GLint good_size, GLint* stride) {
-        const bool bad_type = type == kBadEnum || (bytes_refused && (type == GL_BYTE ||
-                                                                     type == GL_UNSIGNED_BYTE));
+    static void one_bad_array_argument(GLenum type, bool bytes_refused, GLint* size, bool bad_size,
+                                       GLint good_size) {
+        const bool bad_type =
+            type == kBadEnum || (bytes_refused && (type == GL_BYTE || type == GL_UNSIGNED_BYTE));
         if (bad_type && bad_size) *size = good_size;
-        if ((bad_type || bad_size) && *stride < 0) *stride = 0;
     }
+    // Mesa refuses an array pointer's negative stride with GL_INVALID_VALUE
+    // yet takes the size, type and stride given (gl11_expectations.txt):
+    // only glInterleavedArrays gets one.
+    static GLint pointer_stride(GLint stride) { return std::max(stride, 0); }
     // The image for a W x H texture: none past the harness's 64 x 64, a
     // size both refuse when the call runs, but one a list compiled would
     // read whole.
@@ -247,13 +250,25 @@ class Calls {
     }
     // Mesa overflows a buffer of its own closing a list's primitive of
     // triangles or quadrilaterals when a current value was set after its
-    // last vertex and it has too few vertices to draw anything
-    // (gl11_expectations.txt): no value is set in such a primitive after a
-    // vertex unless three are surely given.
+    // last vertex and it has too few vertices to draw anything, or when it
+    // has one vertex (gl11_expectations.txt): no value is set in such a
+    // primitive after a vertex unless three are surely given, nor is it or
+    // the list ended, nor another glBegin or an evaluator's point given,
+    // unless two are (the closing adds two).
     bool mesa_overflows_closing(const char* operation) const {
+        if (!listed_polygon_started()) return false;
+        if (model.listed_vertices < 3 && sets_current_value(operation)) return true;
+        if (!mesa_overflows_ending()) return false;
+        for (const char* ending : {"glEnd", "glEndList", "glBegin"})
+            if (std::strcmp(operation, ending) == 0) return true;
+        return std::strncmp(operation, "glEval", 6) == 0;
+    }
+    bool mesa_overflows_ending() const {
+        return listed_polygon_started() && model.listed_vertices < 2;
+    }
+    bool listed_polygon_started() const {
         return model.primitive_in_list && model.listed_mode >= GL_TRIANGLES &&
-               model.listed_mode <= GL_POLYGON && model.listed_vertex_calls > 0 &&
-               model.listed_vertices < 3 && sets_current_value(operation);
+               model.listed_mode <= GL_POLYGON && model.listed_vertex_calls > 0;
     }
     // Mesa's selection counts a hit for arrays drawn without the vertex
     // array (gl11_expectations.txt): none is drawn there unless it is known
@@ -261,6 +276,10 @@ class Calls {
     bool mesa_selects_without_vertices() const {
         return model.render_mode == GL_SELECT && !model.vertex_array;
     }
+    // Mesa's evaluator points outside a primitive overwrite the current
+    // normal or colour when a map of them is enabled (gl11_expectations.txt):
+    // points are given only inside a primitive, run or compiled.
+    bool evaluates_outside_primitive() const { return !model.inside && !model.primitive_in_list; }
     // An evaluator map's domain, stride and order made good: a domain of
     // some length, four components, order 4.
     static void good_map_numbers(float* from, float* to, GLint* stride, GLint* order) {
@@ -272,8 +291,9 @@ class Calls {
         *order = 4;
     }
     // Mesa's texture copies under a pixel transfer read past a buffer of
-    // its own (gl11_expectations.txt): none is made once one was set.
-    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set; }
+    // its own (gl11_expectations.txt): none is made once one was set, nor
+    // compiled, as the list may be called after one.
+    bool copy_reads_past_mesa_buffer() const { return model.pixel_transfer_set || model.list_mode; }
     // A matrix whose last row is 0 gives every point a clip w of 0, which
     // window coordinates are divided by: as undefined as non-finite values.
     template <typename T>
@@ -293,9 +313,13 @@ class Calls {
     }
     void note_begin(GLenum mode) {
         if (model.list_mode) model.begun_in_list = model.open_list_begins = true;
-        if (model.list_mode && !model.primitive_in_list) {
+        // Mesa may take a glBegin compiled inside a primitive for a new one
+        // (after an evaluator's point): the vertices are counted anew, and
+        // the mode kept if the new one has no triangles.
+        if (model.list_mode) {
+            const bool polygons = mode >= GL_TRIANGLES && mode <= GL_POLYGON;
+            if (!model.primitive_in_list || polygons) model.listed_mode = mode;
             model.primitive_in_list = true;
-            model.listed_mode = mode;
             model.listed_vertices = model.listed_vertex_calls = 0;
         }
         if (model.inside) return;  // an error: the primitive goes on
@@ -985,8 +1009,8 @@ const Operation kOperations[] = {
      [](Calls& c) {
          GLint size = 1 + c.in.u8() % 4;
          const GLenum type = c.in.pick(kArrayTypes);
-         GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, true, &size, size == 1, 2, &stride);
+         const GLint stride = c.pointer_stride(c.in.pick(kStrides));
+         c.one_bad_array_argument(type, true, &size, size == 1, 2);
          if (c.model.inside) return;  // undefined there
          c.gl.glVertexPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -994,17 +1018,15 @@ const Operation kOperations[] = {
      [](Calls& c) {
          GLint size = 2 + c.in.u8() % 3;
          const GLenum type = c.in.pick(kArrayTypes);
-         GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, false, &size, size == 2, 3, &stride);
+         const GLint stride = c.pointer_stride(c.in.pick(kStrides));
+         c.one_bad_array_argument(type, false, &size, size == 2, 3);
          if (c.model.inside) return;  // undefined there
          c.gl.glColorPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glNormalPointer",
      [](Calls& c) {
          const GLenum type = c.in.pick(kArrayTypes);
-         GLint stride = c.in.pick(kStrides);
-         // One bad argument at a time (normals refuse unsigned bytes).
-         if ((type == kBadEnum || type == GL_UNSIGNED_BYTE) && stride < 0) stride = 0;
+         const GLint stride = c.pointer_stride(c.in.pick(kStrides));
          if (c.model.inside) return;  // undefined there
          c.gl.glNormalPointer(type, stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -1012,14 +1034,14 @@ const Operation kOperations[] = {
      [](Calls& c) {
          GLint size = c.in.u8() % 5;
          const GLenum type = c.in.pick(kArrayTypes);
-         GLint stride = c.in.pick(kStrides);
-         c.one_bad_array_argument(type, true, &size, size == 0, 1, &stride);
+         const GLint stride = c.pointer_stride(c.in.pick(kStrides));
+         c.one_bad_array_argument(type, true, &size, size == 0, 1);
          if (c.model.inside) return;  // undefined there
          c.gl.glTexCoordPointer(size, type, stride, c.b.arrays + c.in.u8() % 16);
      }},
     {"glEdgeFlagPointer",
      [](Calls& c) {
-         const GLint stride = c.in.pick(kStrides);
+         const GLint stride = c.pointer_stride(c.in.pick(kStrides));
          if (c.model.inside) return;  // undefined there
          c.gl.glEdgeFlagPointer(stride, c.b.arrays + c.in.u8() % 16);
      }},
@@ -1558,14 +1580,27 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLenum type = c.in.pick(kCopyTypes);
          const bool slow = type == GL_DEPTH || type == GL_STENCIL;
-         const GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
-         const GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
+         // Read within the window, as glReadPixels: what is copied from
+         // outside it is undefined (Mesa leaves those pixels out, the
+         // subset copies 0).
+         const GLint x = std::max(c.small() * 2, 0), y = std::max(c.small() * 2, 0);
+         w = std::min(w, kSurfaceSide - x);
+         h = std::min(h, kSurfaceSide - y);
          c.departures.pixel_rectangle = true;
-         c.gl.glCopyPixels(c.small() * 2, c.small() * 2, w, h, type);
+         c.gl.glCopyPixels(x, y, w, h, type);
      }},
     {"glReadPixels",
      [](Calls& c) {
-         const GLenum format = c.in.pick(kPixelFormats), type = c.in.pick(kDataTypes);
+         const GLenum format = c.in.pick(kPixelFormats);
+         GLenum type = c.in.pick(kDataTypes);
+         // Colour indices cannot be read from an RGBA surface (and the
+         // subset has no colour index rendering): one error at a time.
+         if (format == GL_COLOR_INDEX && type == kBadEnum) type = GL_UNSIGNED_BYTE;
+         // Mesa does not end reading stencil indices as bits
+         // (gl11_expectations.txt).
+         if (format == GL_STENCIL_INDEX && type == GL_BITMAP) type = GL_UNSIGNED_BYTE;
          const bool slow = format == GL_DEPTH_COMPONENT || format == GL_STENCIL_INDEX;
          GLsizei w = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
          GLsizei h = slow ? c.in.pick(kSlowSides) : c.in.pick(kRectangleSides);
@@ -1575,8 +1610,6 @@ const Operation kOperations[] = {
          w = std::min(w, kSurfaceSide - x);
          h = std::min(h, kSurfaceSide - y);
          if (c.bad_image_enum(format, type)) c.good_numbers(nullptr, &w, &h);
-         // Colour indices cannot be read from an RGBA surface (and the
-         // subset has no colour index rendering).
          std::memset(c.b.packed, 0xCD, sizeof c.b.packed);
          c.gl.glReadPixels(x, y, w, h, format, type, c.b.packed);
          record_pixels(c, "glReadPixels", format, type);
@@ -1761,23 +1794,31 @@ const Operation kOperations[] = {
      [](Calls& c) { c.gl.glMapGrid2f(c.small(), c.f(), c.f(), c.small(), c.f(), c.f()); }},
     {"glEvalCoord1f",
      [](Calls& c) {
+         const float u = c.f();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalCoord1f(c.f());
+         c.gl.glEvalCoord1f(u);
      }},
     {"glEvalCoord2f",
      [](Calls& c) {
+         const float u = c.f(), v = c.f();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalCoord2f(c.f(), c.f());
+         c.gl.glEvalCoord2f(u, v);
      }},
     {"glEvalPoint1",
      [](Calls& c) {
+         const GLint i = c.small();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalPoint1(c.small());
+         c.gl.glEvalPoint1(i);
      }},
     {"glEvalPoint2",
      [](Calls& c) {
+         const GLint i = c.small(), j = c.small();
+         if (c.evaluates_outside_primitive()) return;
          c.note_unknown_vertices(c.model.polygon_mode);
-         c.gl.glEvalPoint2(c.small(), c.small());
+         c.gl.glEvalPoint2(i, j);
      }},
     {"glEvalMesh1",
      [](Calls& c) { c.gl.glEvalMesh1(c.in.pick(kEvalMeshModes), c.small(), c.small() * 4); }},
@@ -1864,6 +1905,7 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     gl.glColorPointer(4, GL_FLOAT, 0, c.b.arrays);
     gl.glTexCoordPointer(4, GL_FLOAT, 0, c.b.arrays);
     gl.glEdgeFlagPointer(0, c.b.arrays);
+    gl.glIndexPointer(GL_FLOAT, 0, c.b.arrays);
     gl.glGetError();
     std::memset(&c.b, 0, sizeof c.b);
     for (std::size_t i = 0; i < sizeof c.b.source; ++i)
@@ -1889,6 +1931,8 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     }
     // Close what the sequence left open, then compare the state it left.
     trace->calls.push_back("glEnd, glEndList, glEnd (closing)");
+    if (c.mesa_overflows_ending())
+        for (int i = 0; i < 2; ++i) gl.glVertex4f(0, 0, 0, 1);
     gl.glEnd();
     gl.glEndList();
     gl.glEnd();

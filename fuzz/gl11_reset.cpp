@@ -250,6 +250,7 @@ void reset_arrays(const GlApi& gl) {
     gl.glColorPointer(4, GL_FLOAT, 0, nullptr);
     gl.glTexCoordPointer(4, GL_FLOAT, 0, nullptr);
     gl.glEdgeFlagPointer(0, nullptr);
+    gl.glIndexPointer(GL_FLOAT, 0, nullptr);
 }
 
 // The current values, then the raster position at the window's origin with

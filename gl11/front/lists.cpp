@@ -35,60 +35,61 @@ void list_base(GLuint base) {
     gl.list_base = base;
 }
 
-// The list names glCallLists finds at LISTS, as offsets from the list base;
-// false for a type OpenGL does not know.
-bool read_names(GLsizei n, GLenum type, const void* lists, std::vector<GLuint>* out) {
-    const auto* bytes = static_cast<const unsigned char*>(lists);
-    for (GLsizei i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        GLuint name = 0;
-        switch (type) {
-            case GL_BYTE:
-                // Signed offsets wrap as OpenGL adds them to the list base.
-                name = static_cast<GLuint>(static_cast<GLint>(
+// How glCallLists reads the K-th name of its array for TYPE; null for a type
+// OpenGL does not know, refused whatever the count (none read for 0 names).
+using NameReader = GLuint (*)(const unsigned char* bytes, std::size_t k);
+
+NameReader name_reader(GLenum type) {
+    switch (type) {
+        case GL_BYTE:
+            // Signed offsets wrap as OpenGL adds them to the list base.
+            return [](const unsigned char* bytes, std::size_t k) {
+                return static_cast<GLuint>(static_cast<GLint>(
                     static_cast<GLbyte>(bytes[k])));  // NOLINT(bugprone-signed-char-misuse)
-                break;
-            case GL_UNSIGNED_BYTE:
-                name = bytes[k];
-                break;
-            case GL_SHORT: {
+            };
+        case GL_UNSIGNED_BYTE:
+            return [](const unsigned char* bytes, std::size_t k) { return GLuint{bytes[k]}; };
+        case GL_SHORT:
+            return [](const unsigned char* bytes, std::size_t k) {
                 GLshort v;
                 std::memcpy(&v, bytes + 2 * k, 2);
-                name = static_cast<GLuint>(v);
-                break;
-            }
-            case GL_UNSIGNED_SHORT: {
+                return static_cast<GLuint>(v);
+            };
+        case GL_UNSIGNED_SHORT:
+            return [](const unsigned char* bytes, std::size_t k) {
                 GLushort v;
                 std::memcpy(&v, bytes + 2 * k, 2);
-                name = v;
-                break;
-            }
-            case GL_INT:
-            case GL_UNSIGNED_INT:
+                return GLuint{v};
+            };
+        case GL_INT:
+        case GL_UNSIGNED_INT:
+            return [](const unsigned char* bytes, std::size_t k) {
+                GLuint name;
                 std::memcpy(&name, bytes + 4 * k, 4);
-                break;
-            case GL_FLOAT: {
+                return name;
+            };
+        case GL_FLOAT:
+            return [](const unsigned char* bytes, std::size_t k) {
                 GLfloat v;
                 std::memcpy(&v, bytes + 4 * k, 4);
-                name = static_cast<GLuint>(static_cast<GLint>(v));
-                break;
-            }
-            case GL_2_BYTES:
-                name = bytes[2 * k] * 256u + bytes[2 * k + 1];
-                break;
-            case GL_3_BYTES:
-                name = (bytes[3 * k] * 256u + bytes[3 * k + 1]) * 256u + bytes[3 * k + 2];
-                break;
-            case GL_4_BYTES:
-                name = ((bytes[4 * k] * 256u + bytes[4 * k + 1]) * 256u + bytes[4 * k + 2]) * 256u +
+                return static_cast<GLuint>(static_cast<GLint>(v));
+            };
+        case GL_2_BYTES:
+            return [](const unsigned char* bytes, std::size_t k) {
+                return bytes[2 * k] * 256u + bytes[2 * k + 1];
+            };
+        case GL_3_BYTES:
+            return [](const unsigned char* bytes, std::size_t k) {
+                return (bytes[3 * k] * 256u + bytes[3 * k + 1]) * 256u + bytes[3 * k + 2];
+            };
+        case GL_4_BYTES:
+            return [](const unsigned char* bytes, std::size_t k) {
+                return ((bytes[4 * k] * 256u + bytes[4 * k + 1]) * 256u + bytes[4 * k + 2]) * 256u +
                        bytes[4 * k + 3];
-                break;
-            default:
-                return false;
-        }
-        out->push_back(name);
+            };
+        default:
+            return nullptr;
     }
-    return true;
 }
 
 }  // namespace
@@ -126,8 +127,12 @@ void GLAPIENTRY glCallList(GLuint list) { call_list(list); }
 
 void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
     if (n < 0) return record_error(GL_INVALID_VALUE);
+    const NameReader read_name = name_reader(type);
+    if (!read_name) return record_error(GL_INVALID_ENUM);
+    const auto* bytes = static_cast<const unsigned char*>(lists);
     std::vector<GLuint> offsets;
-    if (!read_names(n, type, lists, &offsets)) return record_error(GL_INVALID_ENUM);
+    for (GLsizei i = 0; i < n; ++i)
+        offsets.push_back(read_name(bytes, static_cast<std::size_t>(i)));
     call_lists(offsets);
 }
 

@@ -296,6 +296,7 @@ TEST_F(Exact, NewCommandsRefuseWhatOpenGlRefuses) {
         {"negative list range", [] { glGenLists(-1); }, GL_INVALID_VALUE},
         {"negative delete range", [] { glDeleteLists(1, -1); }, GL_INVALID_VALUE},
         {"call lists of doubles", [] { glCallLists(2, GL_DOUBLE, names); }, GL_INVALID_ENUM},
+        {"call no lists of doubles", [] { glCallLists(0, GL_DOUBLE, names); }, GL_INVALID_ENUM},
         {"negative scissor", [] { glScissor(0, 0, -1, 1); }, GL_INVALID_VALUE},
         {"line width 0", [] { glLineWidth(0); }, GL_INVALID_VALUE},
         {"stencil function GL_LIGHTING", [] { glStencilFunc(GL_LIGHTING, 0, 1); }, GL_INVALID_ENUM},
