@@ -82,7 +82,7 @@ const MaskClass kMaskClasses[] = {
     {"query: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"selection: a window depth of 1", [](const Departures&) { return true; }},
     {"selection: a window depth of 0 after clipping", [](const Departures&) { return true; }},
-    {"selection: depths of polygons not convex or not planar",
+    {"selection: polygons not convex or not planar",
      [](const Departures& d) { return d.not_convex; }},
     {"picture: values of 1e30 and more", [](const Departures& d) { return d.huge_value; }},
     {"feedback: where Mesa departs from OpenGL 1.1", [](const Departures&) { return true; }},
@@ -296,19 +296,6 @@ bool current_query(const std::string& what) {
                            "(0x0B06)", "(0x0B07)", "(0x0B08)", "(0x0B09)", "(0x0B43)"});
 }
 
-// Which values of a selection buffer are hit records' depths: each record
-// is a count of names, the smallest and largest depth, then the names.
-std::vector<bool> hit_depths(const std::vector<double>& buffer, double records) {
-    std::vector<bool> depths(buffer.size());
-    for (std::size_t at = 0; at + 2 < buffer.size() && records-- > 0;) {
-        depths[at + 1] = depths[at + 2] = true;
-        const double names = buffer[at];
-        if (!(names >= 0 && names < static_cast<double>(buffer.size()))) break;
-        at += 3 + static_cast<std::size_t>(names);
-    }
-    return depths;
-}
-
 // STRICT compares two runs of one implementation: every value exactly.
 Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = false) {
     const auto& a = subset.answers;
@@ -320,6 +307,11 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
         if (!strict && a[i].what != "glGetError" &&
             (masked(mesa.departures, "query: non-finite") ||
              masked(mesa.departures, "query: values of 1e30")))
+            continue;
+        // Which pieces a polygon not convex or not planar is drawn as decides
+        // whether it is a hit and its depths.
+        if (!strict && (a[i].what == "glRenderMode" || a[i].what == "selection buffer") &&
+            masked(mesa.departures, "selection: polygons not convex"))
             continue;
         // A glReadPixels is a picture taken before the end: what masks the
         // final picture masks it too.
@@ -361,18 +353,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
                                      masked(mesa.departures, "selection: a window depth of 1");
         const bool near_depth_wraps = !strict && a[i].what == "selection buffer" &&
                                       masked(mesa.departures, "selection: a window depth of 0");
-        const std::vector<bool> depths =
-            !strict && a[i].what == "selection buffer" &&
-                    masked(mesa.departures, "selection: depths of polygons")
-                ? hit_depths(a[i].values, i > 0 && a[i - 1].what == "glRenderMode"
-                                              ? a[i - 1].values.at(0)
-                                              : 0)
-                : std::vector<bool>(a[i].values.size());
         // All ones beyond the 8 stencil bits reads as 255.
         auto in_stencil_bits = [](double v) { return v < 0 || v > 255 ? 255 : v; };
         for (std::size_t v = 0; v < a[i].values.size(); ++v) {
             if (close_enough(a[i].values[v], b[i].values[v], strict ? 0 : a[i].tolerance)) continue;
-            if (depths[v]) continue;
             if (far_depth_wraps && a[i].values[v] == 4294967295.0 && b[i].values[v] == 0) continue;
             if (near_depth_wraps && a[i].values[v] == 0 &&
                 b[i].values[v] >= 4294967295.0 - a[i].tolerance)
