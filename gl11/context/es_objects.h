@@ -79,10 +79,10 @@ struct EsObjects {
     BuiltProgram pixel_program;
     GLuint pixel_texture = 0;
     GLint pixel_color = -1, pixel_mask = -1;
-    // The stream buffers every draw refills, and whether the vertex
-    // attributes point into a display list's kept buffer instead.
+    // The stream buffers every draw refills, and the buffer the vertex
+    // attributes point into (a display list's kept one, or the stream's).
     GLuint vertex_buffer = 0, index_buffer = 0;
-    bool attributes_in_kept_buffer = false;
+    GLuint attributes_buffer = 0;
     // Depth and stencil pixels: the program drawing one-pixel points, the
     // programs drawing a quad over a box (saved colours put back, depth from
     // a texture for the depth search and depth values written, a stencil bit

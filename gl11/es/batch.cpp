@@ -25,17 +25,15 @@ Batch& batch = current.batch;
 EsObjects& objects = current.es_objects;
 
 // Binds ARRAY_BUFFER and ELEMENTS, the attributes pointing into the first.
-void bind_vertex_buffers(GLuint array_buffer, GLuint elements, bool kept) {
+void bind_vertex_buffers(GLuint array_buffer, GLuint elements) {
     bind_buffer_while_sending(GL_ARRAY_BUFFER, array_buffer);
     bind_buffer_while_sending(GL_ELEMENT_ARRAY_BUFFER, elements);
+    if (objects.attributes_buffer == array_buffer) return;
     point_attributes();
-    objects.attributes_in_kept_buffer = kept;
+    objects.attributes_buffer = array_buffer;
 }
 
-void use_stream_buffers() {
-    if (objects.attributes_in_kept_buffer)
-        bind_vertex_buffers(objects.vertex_buffer, objects.index_buffer, false);
-}
+void use_stream_buffers() { bind_vertex_buffers(objects.vertex_buffer, objects.index_buffer); }
 
 // Fills the bound buffers and draws from them.
 void fill_and_draw(GLenum mode, const std::vector<Vertex>& vertices,
@@ -91,7 +89,7 @@ void draw_kept(GLenum es_mode, const std::vector<Vertex>& vertices,
         es_direct.GenBuffers(1, &kept.indices);
         kept.filled = false;
     }
-    bind_vertex_buffers(kept.vertices, kept.indices, true);
+    bind_vertex_buffers(kept.vertices, kept.indices);
     fill_and_draw(es_mode, vertices, indices, GL_STATIC_DRAW, !kept.filled);
     kept.filled = true;
 }

@@ -476,6 +476,7 @@ bool set_up_drawing() {
     es.BindBuffer(GL_ARRAY_BUFFER, context.vertex_buffer);
     es.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, context.index_buffer);
     point_attributes();
+    context.attributes_buffer = context.vertex_buffer;
     es.ActiveTexture(GL_TEXTURE0);
     // The plainest program, built now so that a context that cannot compile
     // the shaders is refused at load time.
