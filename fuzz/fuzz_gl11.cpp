@@ -93,6 +93,8 @@ const MaskClass kMaskClasses[] = {
     {"error: glCallList of list 0", [](const Departures& d) { return d.call_list_zero; }},
     {"query: texture coordinates of fewer components",
      [](const Departures& d) { return d.texture_coordinates_narrowed; }},
+    {"picture: the alpha of a colour of three components",
+     [](const Departures& d) { return d.color_narrowed_again; }},
 };
 
 std::set<std::string>& expected() {
@@ -345,6 +347,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             continue;
         if (!strict && a[i].what.find("(0x0B03)") != std::string::npos &&
             masked(mesa.departures, "query: texture coordinates"))
+            continue;
+        // The current and raster colours.
+        if (!strict && asks_for(a[i].what, {"(0x0B00)", "(0x0B04)"}) &&
+            masked(mesa.departures, "picture: the alpha of a colour"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

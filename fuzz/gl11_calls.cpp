@@ -126,6 +126,11 @@ class Calls {
     // went into a list, which a call may then push again.
     int current_pushes = 0;
     int texture_coordinate_components = 1;  // the most a glTexCoord gave
+    // The components of the last glColor (0 before any), the times one of
+    // three followed one of four, and whether lists hold glColors of three
+    // or four.
+    int color_components = 0, color_narrowings = 0;
+    bool lists_narrow_color = false, lists_widen_color = false;
     bool current_pushed_in_list = false;
     // Whether a push with a mask narrower than all came after another push
     // (pops not counted), or a push went into a list.
@@ -385,6 +390,7 @@ class Calls {
                 departures.texture_coordinates_narrowed = true;
             texture_coordinate_components = std::max(texture_coordinate_components, components);
         }
+        note_color(operation);
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
         const bool current = sets_current_value(operation);
@@ -393,6 +399,26 @@ class Calls {
         // Nor are Mesa's current values put back by a pop when they were set
         // after the push (gl11_expectations.txt).
         if (current && current_pushes > 0) departures.current_pushed_twice = true;
+    }
+    // Mesa leaves the alpha of the last glColor of four where a glColor of
+    // three follows one of four the second time or later
+    // (gl11_expectations.txt). Counted in the order made or compiled; a list
+    // called counts as holding both, in either order.
+    void note_color(const char* operation) {
+        auto narrowed = [this] {
+            if (++color_narrowings >= 2) departures.color_narrowed_again = true;
+        };
+        if (std::strncmp(operation, "glCallList", 10) == 0) {
+            if (lists_narrow_color) narrowed();
+            if (lists_widen_color) color_components = 4;
+            return;
+        }
+        if (std::strncmp(operation, "glColor", 7) != 0) return;
+        const char digit = operation[7];
+        if (digit != '3' && digit != '4') return;  // glColorPointer, glColorMask, ...
+        if (digit == '3' && color_components == 4) narrowed();
+        color_components = digit - '0';
+        if (model.list_mode) (digit == '3' ? lists_narrow_color : lists_widen_color) = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
