@@ -95,6 +95,8 @@ const MaskClass kMaskClasses[] = {
      [](const Departures& d) { return d.texture_coordinates_narrowed; }},
     {"picture: the alpha of a colour of three components",
      [](const Departures& d) { return d.color_narrowed_again; }},
+    {"picture: colours set before pixels at an invalid raster position",
+     [](const Departures& d) { return d.pixels_after_raster_position; }},
 };
 
 std::set<std::string>& expected() {

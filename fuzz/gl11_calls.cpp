@@ -131,6 +131,9 @@ class Calls {
     // or four.
     int color_components = 0, color_narrowings = 0;
     bool lists_narrow_color = false, lists_widen_color = false;
+    // Whether a glRasterPos (which may leave the position invalid) and a
+    // current value were given, made or compiled.
+    bool raster_position_set = false, current_value_set = false;
     bool current_pushed_in_list = false;
     // Whether a push with a mask narrower than all came after another push
     // (pops not counted), or a push went into a list.
@@ -391,6 +394,7 @@ class Calls {
             texture_coordinate_components = std::max(texture_coordinate_components, components);
         }
         note_color(operation);
+        note_pixels(operation);
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
         const bool current = sets_current_value(operation);
@@ -419,6 +423,17 @@ class Calls {
         if (digit == '3' && color_components == 4) narrowed();
         color_components = digit - '0';
         if (model.list_mode) (digit == '3' ? lists_narrow_color : lists_widen_color) = true;
+    }
+    // Mesa's glDrawPixels and glCopyPixels at an invalid raster position
+    // leave the vertices drawn after them the colour of the last primitive
+    // before them, not a colour set since (gl11_expectations.txt).
+    void note_pixels(const char* operation) {
+        if (std::strncmp(operation, "glRasterPos", 11) == 0) raster_position_set = true;
+        if (sets_current_value(operation)) current_value_set = true;
+        const bool pixels = std::strcmp(operation, "glDrawPixels") == 0 ||
+                            std::strcmp(operation, "glCopyPixels") == 0;
+        if (pixels && raster_position_set && current_value_set)
+            departures.pixels_after_raster_position = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
