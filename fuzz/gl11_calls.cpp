@@ -96,6 +96,7 @@ struct Model {
     // of its own (or calls such a list): called inside a primitive, it ends it.
     unsigned lists_ending = 0;
     bool open_list_ends = false;
+    unsigned called_by_open_list = 0;  // a bit for each list the open list calls
     bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
     // That primitive's mode, and the calls in it that give or may give a
     // vertex (glVertex, array elements, evaluators, called lists).
@@ -1682,6 +1683,7 @@ const Operation kOperations[] = {
          c.model.lists_ending = c.model.open_list_ends ? c.model.lists_ending | bit
                                                        : c.model.lists_ending & ~bit;
          c.model.open_list_begins = c.model.open_list_ends = c.model.primitive_in_list = false;
+         c.model.called_by_open_list = 0;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
@@ -1694,6 +1696,7 @@ const Operation kOperations[] = {
              return;
          if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
              c.model.open_list_begins = true;
+         if (c.model.list_mode) c.model.called_by_open_list |= c.list_bits(name);
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1717,6 +1720,10 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint first = c.in.u8() % 9;
          const GLsizei range = c.small();
+         // Nor is a list the open list calls deleted: that call would be of
+         // a list not defined (gl11_expectations.txt).
+         for (GLsizei i = 0; i < range && c.model.list_mode; ++i)
+             if (c.model.called_by_open_list & c.list_bits(first + i)) return;
          for (GLsizei i = 0; i < range; ++i)
              if (first + i < 10) c.model.defined_lists &= ~(1u << (first + i));
          c.gl.glDeleteLists(first, range);
