@@ -96,7 +96,10 @@ struct Model {
     // of its own (or calls such a list): called inside a primitive, it ends it.
     unsigned lists_ending = 0;
     bool open_list_ends = false;
-    unsigned called_by_open_list = 0;  // a bit for each list the open list calls
+    // A bit for each list whose last definition leaves a primitive open.
+    unsigned lists_leaving_primitive = 0;
+    // A bit for each list the open list calls.
+    unsigned called_by_open_list = 0;
     bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
     // That primitive's mode, and the calls in it that give or may give a
     // vertex (glVertex, array elements, evaluators, called lists).
@@ -215,6 +218,11 @@ class Calls {
     }
     bool may_end_inside_primitive(GLuint name) const {
         return model.inside && (model.lists_ending & ~model.defined_lists & list_bits(name));
+    }
+    // Mesa ends the primitive a called list leaves open, where OpenGL goes
+    // on in it (gl11_expectations.txt): no such list is called.
+    bool leaves_primitive_open(GLuint name) const {
+        return model.lists_leaving_primitive & list_bits(name);
     }
     static unsigned list_bits(GLuint name) {
         return name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
@@ -1682,6 +1690,9 @@ const Operation kOperations[] = {
          const unsigned bit = 1u << c.model.open_list;
          c.model.lists_ending = c.model.open_list_ends ? c.model.lists_ending | bit
                                                        : c.model.lists_ending & ~bit;
+         c.model.lists_leaving_primitive = c.model.primitive_in_list
+                                               ? c.model.lists_leaving_primitive | bit
+                                               : c.model.lists_leaving_primitive & ~bit;
          c.model.open_list_begins = c.model.open_list_ends = c.model.primitive_in_list = false;
          c.model.called_by_open_list = 0;
          c.model.list_mode = 0;
@@ -1692,7 +1703,7 @@ const Operation kOperations[] = {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
          if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name) ||
-             c.may_end_inside_primitive(name))
+             c.may_end_inside_primitive(name) || c.leaves_primitive_open(name))
              return;
          if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
              c.model.open_list_begins = true;
@@ -1709,7 +1720,7 @@ const Operation kOperations[] = {
          if (n < 0 && type == kBadEnum) type = GL_UNSIGNED_BYTE;  // one bad argument at a time
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
          if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u) ||
-             (c.model.inside && c.model.lists_ending))
+             (c.model.inside && c.model.lists_ending) || c.leaves_primitive_open(~0u))
              return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
