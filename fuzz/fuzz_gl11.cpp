@@ -175,9 +175,19 @@ Picture read_picture(const GlApi& gl, bool subset) {
     using PixelStorei = void (*)(GLenum, GLint);
     if (subset) {
         glFlush();
-        reinterpret_cast<PixelStorei>(FuzzContext::proc("glPixelStorei"))(GL_PACK_ALIGNMENT, 4);
+        // The subset keeps ES's pack alignment in a cache of its own: it is
+        // put back as found, or the context's next input would read with
+        // another than the subset believes.
+        using GetIntegerv = void (*)(GLenum, GLint*);
+        const auto es_pixel_store =
+            reinterpret_cast<PixelStorei>(FuzzContext::proc("glPixelStorei"));
+        GLint alignment = 4;
+        reinterpret_cast<GetIntegerv>(FuzzContext::proc("glGetIntegerv"))(GL_PACK_ALIGNMENT,
+                                                                          &alignment);
+        es_pixel_store(GL_PACK_ALIGNMENT, 4);
         reinterpret_cast<ReadPixels>(FuzzContext::proc("glReadPixels"))(
             0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        es_pixel_store(GL_PACK_ALIGNMENT, alignment);
         return rgba;
     }
     gl.glRenderMode(GL_RENDER);
