@@ -93,6 +93,10 @@ const MaskClass kMaskClasses[] = {
     {"error: glCallList of list 0", [](const Departures& d) { return d.call_list_zero; }},
     {"query: texture coordinates of fewer components",
      [](const Departures& d) { return d.texture_coordinates_narrowed; }},
+    {"picture: the alpha of a colour of three components",
+     [](const Departures& d) { return d.color_narrowed_again; }},
+    {"picture: colours set before pixels at an invalid raster position",
+     [](const Departures& d) { return d.pixels_after_raster_position; }},
 };
 
 std::set<std::string>& expected() {
@@ -171,9 +175,19 @@ Picture read_picture(const GlApi& gl, bool subset) {
     using PixelStorei = void (*)(GLenum, GLint);
     if (subset) {
         glFlush();
-        reinterpret_cast<PixelStorei>(FuzzContext::proc("glPixelStorei"))(GL_PACK_ALIGNMENT, 4);
+        // The subset keeps ES's pack alignment in a cache of its own: it is
+        // put back as found, or the context's next input would read with
+        // another than the subset believes.
+        using GetIntegerv = void (*)(GLenum, GLint*);
+        const auto es_pixel_store =
+            reinterpret_cast<PixelStorei>(FuzzContext::proc("glPixelStorei"));
+        GLint alignment = 4;
+        reinterpret_cast<GetIntegerv>(FuzzContext::proc("glGetIntegerv"))(GL_PACK_ALIGNMENT,
+                                                                          &alignment);
+        es_pixel_store(GL_PACK_ALIGNMENT, 4);
         reinterpret_cast<ReadPixels>(FuzzContext::proc("glReadPixels"))(
             0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        es_pixel_store(GL_PACK_ALIGNMENT, alignment);
         return rgba;
     }
     gl.glRenderMode(GL_RENDER);
@@ -345,6 +359,10 @@ Outcome compare_answers(const Trace& subset, const Trace& mesa, bool strict = fa
             continue;
         if (!strict && a[i].what.find("(0x0B03)") != std::string::npos &&
             masked(mesa.departures, "query: texture coordinates"))
+            continue;
+        // The current and raster colours.
+        if (!strict && asks_for(a[i].what, {"(0x0B00)", "(0x0B04)"}) &&
+            masked(mesa.departures, "picture: the alpha of a colour"))
             continue;
         if (!strict && a[i].what.find("(0x0B09)") != std::string::npos &&
             masked(mesa.departures, "query: raster distance"))

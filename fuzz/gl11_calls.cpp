@@ -96,6 +96,10 @@ struct Model {
     // of its own (or calls such a list): called inside a primitive, it ends it.
     unsigned lists_ending = 0;
     bool open_list_ends = false;
+    // A bit for each list whose last definition leaves a primitive open.
+    unsigned lists_leaving_primitive = 0;
+    // A bit for each list the open list calls.
+    unsigned called_by_open_list = 0;
     bool primitive_in_list = false;  // a glBegin compiled into the open list, no glEnd yet
     // That primitive's mode, and the calls in it that give or may give a
     // vertex (glVertex, array elements, evaluators, called lists).
@@ -126,6 +130,14 @@ class Calls {
     // went into a list, which a call may then push again.
     int current_pushes = 0;
     int texture_coordinate_components = 1;  // the most a glTexCoord gave
+    // The components of the last glColor (0 before any), the times one of
+    // three followed one of four, and whether lists hold glColors of three
+    // or four.
+    int color_components = 0, color_narrowings = 0;
+    bool lists_narrow_color = false, lists_widen_color = false;
+    // Whether a glRasterPos (which may leave the position invalid) and a
+    // current value were given, made or compiled.
+    bool raster_position_set = false, current_value_set = false;
     bool current_pushed_in_list = false;
     // Whether a push with a mask narrower than all came after another push
     // (pops not counted), or a push went into a list.
@@ -206,6 +218,11 @@ class Calls {
     }
     bool may_end_inside_primitive(GLuint name) const {
         return model.inside && (model.lists_ending & ~model.defined_lists & list_bits(name));
+    }
+    // Mesa ends the primitive a called list leaves open, where OpenGL goes
+    // on in it (gl11_expectations.txt): no such list is called.
+    bool leaves_primitive_open(GLuint name) const {
+        return model.lists_leaving_primitive & list_bits(name);
     }
     static unsigned list_bits(GLuint name) {
         return name == ~0u ? ~0u : name < 32 ? 1u << name : 0;
@@ -385,6 +402,8 @@ class Calls {
                 departures.texture_coordinates_narrowed = true;
             texture_coordinate_components = std::max(texture_coordinate_components, components);
         }
+        note_color(operation);
+        note_pixels(operation);
         // Mesa's current values after one set in a primitive compiled and
         // executed with no vertex after it are not what was set.
         const bool current = sets_current_value(operation);
@@ -393,6 +412,37 @@ class Calls {
         // Nor are Mesa's current values put back by a pop when they were set
         // after the push (gl11_expectations.txt).
         if (current && current_pushes > 0) departures.current_pushed_twice = true;
+    }
+    // Mesa leaves the alpha of the last glColor of four where a glColor of
+    // three follows one of four the second time or later
+    // (gl11_expectations.txt). Counted in the order made or compiled; a list
+    // called counts as holding both, in either order.
+    void note_color(const char* operation) {
+        auto narrowed = [this] {
+            if (++color_narrowings >= 2) departures.color_narrowed_again = true;
+        };
+        if (std::strncmp(operation, "glCallList", 10) == 0) {
+            if (lists_narrow_color) narrowed();
+            if (lists_widen_color) color_components = 4;
+            return;
+        }
+        if (std::strncmp(operation, "glColor", 7) != 0) return;
+        const char digit = operation[7];
+        if (digit != '3' && digit != '4') return;  // glColorPointer, glColorMask, ...
+        if (digit == '3' && color_components == 4) narrowed();
+        color_components = digit - '0';
+        if (model.list_mode) (digit == '3' ? lists_narrow_color : lists_widen_color) = true;
+    }
+    // Mesa's glDrawPixels and glCopyPixels at an invalid raster position
+    // leave the vertices drawn after them the colour of the last primitive
+    // before them, not a colour set since (gl11_expectations.txt).
+    void note_pixels(const char* operation) {
+        if (std::strncmp(operation, "glRasterPos", 11) == 0) raster_position_set = true;
+        if (sets_current_value(operation)) current_value_set = true;
+        const bool pixels = std::strcmp(operation, "glDrawPixels") == 0 ||
+                            std::strcmp(operation, "glCopyPixels") == 0;
+        if (pixels && raster_position_set && current_value_set)
+            departures.pixels_after_raster_position = true;
     }
     // Vertices the harness does not follow (arrays, evaluators, lists) in
     // polygons: whether those are convex is not known.
@@ -1640,7 +1690,11 @@ const Operation kOperations[] = {
          const unsigned bit = 1u << c.model.open_list;
          c.model.lists_ending = c.model.open_list_ends ? c.model.lists_ending | bit
                                                        : c.model.lists_ending & ~bit;
+         c.model.lists_leaving_primitive = c.model.primitive_in_list
+                                               ? c.model.lists_leaving_primitive | bit
+                                               : c.model.lists_leaving_primitive & ~bit;
          c.model.open_list_begins = c.model.open_list_ends = c.model.primitive_in_list = false;
+         c.model.called_by_open_list = 0;
          c.model.list_mode = 0;
          c.model.begun_in_list = false;
      }},
@@ -1649,10 +1703,11 @@ const Operation kOperations[] = {
          const GLuint name = c.in.u8() % 10;
          if (name == 0) c.departures.call_list_zero = true;
          if (c.calling_crashes_mesa(&name) || c.begins_inside_primitive(name) ||
-             c.may_end_inside_primitive(name))
+             c.may_end_inside_primitive(name) || c.leaves_primitive_open(name))
              return;
          if (c.model.list_mode && (c.model.lists_beginning >> name & 1))
              c.model.open_list_begins = true;
+         if (c.model.list_mode) c.model.called_by_open_list |= c.list_bits(name);
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
          c.gl.glCallList(name);
@@ -1665,7 +1720,7 @@ const Operation kOperations[] = {
          if (n < 0 && type == kBadEnum) type = GL_UNSIGNED_BYTE;  // one bad argument at a time
          for (GLsizei i = 0; i < n; ++i) c.b.list_names[i] = c.in.u8() % 4;
          if (c.calling_crashes_mesa(nullptr) || c.begins_inside_primitive(~0u) ||
-             (c.model.inside && c.model.lists_ending))
+             (c.model.inside && c.model.lists_ending) || c.leaves_primitive_open(~0u))
              return;
          c.note_unknown_vertices(c.model.polygon_mode);
          c.note_call_list();
@@ -1676,6 +1731,10 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLuint first = c.in.u8() % 9;
          const GLsizei range = c.small();
+         // Nor is a list the open list calls deleted: that call would be of
+         // a list not defined (gl11_expectations.txt).
+         for (GLsizei i = 0; i < range && c.model.list_mode; ++i)
+             if (c.model.called_by_open_list & c.list_bits(first + i)) return;
          for (GLsizei i = 0; i < range; ++i)
              if (first + i < 10) c.model.defined_lists &= ~(1u << (first + i));
          c.gl.glDeleteLists(first, range);

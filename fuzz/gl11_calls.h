@@ -54,6 +54,10 @@ struct Departures {
     std::size_t narrower_push_popped = 0;
     // A glTexCoord of fewer components after one of more.
     bool texture_coordinates_narrowed = false;
+    // A glColor of three components after one of four, a second time.
+    bool color_narrowed_again = false;
+    // A glDrawPixels or glCopyPixels after a glRasterPos and a current value.
+    bool pixels_after_raster_position = false;
     bool fractional_zoom = false;     // glPixelZoom with a factor not a whole number
     bool not_convex =
         false;  // a polygon or quadrilateral not convex and planar, or not known to be

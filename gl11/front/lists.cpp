@@ -26,7 +26,10 @@ void call_list(GLuint name) {
 
 void call_lists(const std::vector<GLuint>& offsets) {
     ZELVAR_COMPILED([=] { call_lists(offsets); });
-    for (GLuint offset : offsets) call_list(gl.list_base + offset);
+    // A list called may change the base (glListBase, a pop of GL_LIST_BIT):
+    // the later names keep the one the call began with, as Mesa does.
+    const GLuint base = gl.list_base;
+    for (GLuint offset : offsets) call_list(base + offset);
 }
 
 void list_base(GLuint base) {

@@ -513,6 +513,52 @@ TEST_F(Exact, DisplayListsRunWhatTheyCompiled) {
     EXPECT_EQ(errors(), std::vector<GLenum>{});
 }
 
+// A list called by glCallLists may change the list base (glListBase, or a
+// pop of GL_LIST_BIT): the later names keep the base the call began with,
+// as Mesa keeps it, whether the call is made or compiled.
+TEST_F(Exact, CallListsKeepTheListBaseTheyBeganWith) {
+    const GLuint first = glGenLists(4);
+    ASSERT_NE(first, 0u);
+    glNewList(first + 1, GL_COMPILE);
+    glTranslatef(1, 0, 0);
+    glEndList();
+    glNewList(first + 2, GL_COMPILE);
+    glTranslatef(10, 0, 0);
+    glEndList();
+    const struct {
+        const char* name;
+        void (*change_base)(GLuint base);  // compiled into list FIRST
+        bool pops;
+    } cases[] = {
+        {"glListBase", [](GLuint base) { glListBase(base); }, false},
+        {"a pop of GL_LIST_BIT", [](GLuint) { glPopAttrib(); }, true},
+    };
+    // Names 0 and 1 from the base FIRST: list FIRST, which changes the base
+    // to FIRST + 1, then list FIRST + 1 (FIRST + 2 were the change taken).
+    const GLubyte names[2] = {0, 1};
+    for (const auto& c : cases) {
+        for (const bool compiled : {false, true}) {
+            glNewList(first, GL_COMPILE);
+            c.change_base(first + 1);
+            glEndList();
+            glNewList(first + 3, GL_COMPILE);
+            glCallLists(2, GL_UNSIGNED_BYTE, names);
+            glEndList();
+            glListBase(first + 1);
+            glPushAttrib(GL_LIST_BIT);
+            glListBase(first);
+            glLoadIdentity();
+            if (compiled)
+                glCallList(first + 3);
+            else
+                glCallLists(2, GL_UNSIGNED_BYTE, names);
+            EXPECT_EQ(modelview_x(), 1) << c.name << (compiled ? ", compiled" : "");
+            if (!c.pops) glPopAttrib();
+        }
+    }
+    EXPECT_EQ(errors(), std::vector<GLenum>{});
+}
+
 TEST_F(Exact, ListsCallingThemselvesStopAtTheNestingLimit) {
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
