@@ -41,7 +41,12 @@ std::string context_description() {
 #endif
 }
 
-void finish_frame() { glFinish(); }
+// The browser's glFinish returns before the GPU process has drawn (its draws
+// from buffers already sent queue up without bound); reading a pixel waits.
+void finish_frame() {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 
 std::vector<unsigned char> read_rgb() {
     glFlush();
