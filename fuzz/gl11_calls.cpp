@@ -34,6 +34,9 @@ struct Buffers {
     alignas(16) unsigned char source[kImageBytes];
     alignas(16) unsigned char packed[kImageBytes];
     alignas(16) unsigned char arrays[64 * 1024];
+    // The edge flag array's own: 0 and 1 only, as Mesa takes other values
+    // for false (gl11_expectations.txt).
+    GLboolean edge_flags[64 * 1024];
     GLubyte indices_ubyte[512];
     GLushort indices_ushort[512];
     GLuint indices_uint[512];
@@ -1093,7 +1096,7 @@ const Operation kOperations[] = {
      [](Calls& c) {
          const GLint stride = c.pointer_stride(c.in.pick(kStrides));
          if (c.model.inside) return;  // undefined there
-         c.gl.glEdgeFlagPointer(stride, c.b.arrays + c.in.u8() % 16);
+         c.gl.glEdgeFlagPointer(stride, c.b.edge_flags + c.in.u8() % 16);
      }},
     {"glEnableClientState",
      [](Calls& c) {
@@ -1963,7 +1966,7 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
     gl.glNormalPointer(GL_FLOAT, 0, c.b.arrays);
     gl.glColorPointer(4, GL_FLOAT, 0, c.b.arrays);
     gl.glTexCoordPointer(4, GL_FLOAT, 0, c.b.arrays);
-    gl.glEdgeFlagPointer(0, c.b.arrays);
+    gl.glEdgeFlagPointer(0, c.b.edge_flags);
     gl.glIndexPointer(GL_FLOAT, 0, c.b.arrays);
     gl.glGetError();
     std::memset(&c.b, 0, sizeof c.b);
@@ -1971,6 +1974,8 @@ void run_calls(const uint8_t* data, std::size_t size, const GlApi& gl, Trace* tr
         c.b.source[i] = static_cast<unsigned char>(i * 151 + (i >> 8));
     for (GLuint i = 0; i < 512; ++i)
         c.b.indices_ubyte[i] = c.b.indices_ushort[i] = c.b.indices_uint[i] = i % 64;
+    for (std::size_t i = 0; i < sizeof c.b.edge_flags; ++i)
+        c.b.edge_flags[i] = i % 3 ? GL_TRUE : GL_FALSE;
     // Floats in [-1, 1) until the sequence fills the arrays itself.
     for (std::size_t i = 0; i < sizeof c.b.arrays / sizeof(float); ++i) {
         const float v = static_cast<float>(static_cast<int>(i * 37 % 64) - 32) / 32;
