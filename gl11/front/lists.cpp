@@ -133,9 +133,8 @@ void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
     const NameReader read_name = name_reader(type);
     if (!read_name) return record_error(GL_INVALID_ENUM);
     const auto* bytes = static_cast<const unsigned char*>(lists);
-    std::vector<GLuint> offsets;
-    for (GLsizei i = 0; i < n; ++i)
-        offsets.push_back(read_name(bytes, static_cast<std::size_t>(i)));
+    std::vector<GLuint> offsets(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < offsets.size(); ++i) offsets[i] = read_name(bytes, i);
     call_lists(offsets);
 }
 
