@@ -1291,7 +1291,19 @@ const Operation kOperations[] = {
          c.note_matrix(m);
          c.gl.glMultMatrixd(m);
      }},
-    {"glRotatef", [](Calls& c) { c.gl.glRotatef(c.f() * 45, c.f(), c.f(), c.f()); }},
+    {"glRotatef",
+     [](Calls& c) {
+         const float angle = c.f() * 45;
+         float x = c.f(), y = c.f(), z = c.f();
+         // An axis whose squared length is below the smallest normal float:
+         // Mesa takes it for none (gl11_expectations.txt).
+         const float length2 = x * x + y * y + z * z;
+         if (length2 < std::numeric_limits<float>::min() && (x != 0 || y != 0 || z != 0)) {
+             x = y = 0;
+             z = 1;
+         }
+         c.gl.glRotatef(angle, x, y, z);
+     }},
     {"glTranslatef", [](Calls& c) { c.gl.glTranslatef(c.f(), c.f(), c.f()); }},
     {"glScalef", [](Calls& c) { c.gl.glScalef(c.f(), c.f(), c.f()); }},
     {"glFrustum",
