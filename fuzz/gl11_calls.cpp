@@ -1701,13 +1701,12 @@ const Operation kOperations[] = {
          c.gl.glEndList();
          if (c.model.inside || !c.model.list_mode) return;
          c.model.defined_lists |= 1u << c.model.open_list;
-         if (c.model.open_list_begins) c.model.lists_beginning |= 1u << c.model.open_list;
          const unsigned bit = 1u << c.model.open_list;
-         c.model.lists_ending = c.model.open_list_ends ? c.model.lists_ending | bit
-                                                       : c.model.lists_ending & ~bit;
-         c.model.lists_leaving_primitive = c.model.primitive_in_list
-                                               ? c.model.lists_leaving_primitive | bit
-                                               : c.model.lists_leaving_primitive & ~bit;
+         if (c.model.open_list_begins) c.model.lists_beginning |= bit;
+         // What the list's last definition does replaces what it did before.
+         auto set = [bit](unsigned& lists, bool on) { lists = on ? lists | bit : lists & ~bit; };
+         set(c.model.lists_ending, c.model.open_list_ends);
+         set(c.model.lists_leaving_primitive, c.model.primitive_in_list);
          c.model.open_list_begins = c.model.open_list_ends = c.model.primitive_in_list = false;
          c.model.called_by_open_list = 0;
          c.model.list_mode = 0;

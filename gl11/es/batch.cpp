@@ -35,13 +35,16 @@ void bind_vertex_buffers(GLuint array_buffer, GLuint elements) {
 
 void use_stream_buffers() { bind_vertex_buffers(objects.vertex_buffer, objects.index_buffer); }
 
+// Fills the bound GL_ARRAY_BUFFER with VERTICES.
+void fill_vertex_buffer(const std::vector<Vertex>& vertices, GLenum usage) {
+    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                         vertices.data(), usage);
+}
+
 // Fills the bound buffers and draws from them.
 void fill_and_draw(GLenum mode, const std::vector<Vertex>& vertices,
                    const std::vector<GLushort>* indices, GLenum usage, bool fill) {
-    if (fill)
-        es_direct.BufferData(GL_ARRAY_BUFFER,
-                             static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                             vertices.data(), usage);
+    if (fill) fill_vertex_buffer(vertices, usage);
     if (!indices) return es_direct.DrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
     if (fill)
         es_direct.BufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -87,7 +90,6 @@ void draw_kept(GLenum es_mode, const std::vector<Vertex>& vertices,
     if (!kept.vertices) {
         es_direct.GenBuffers(1, &kept.vertices);
         es_direct.GenBuffers(1, &kept.indices);
-        kept.filled = false;
     }
     bind_vertex_buffers(kept.vertices, kept.indices);
     fill_and_draw(es_mode, vertices, indices, GL_STATIC_DRAW, !kept.filled);
@@ -106,8 +108,7 @@ void delete_kept(KeptBuffers& kept) {
 void fill_stream_buffer(const std::vector<Vertex>& vertices) {
     flush_draws();
     use_stream_buffers();
-    es_direct.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                         vertices.data(), GL_STREAM_DRAW);
+    fill_vertex_buffer(vertices, GL_STREAM_DRAW);
 }
 
 void flush_draws() {
